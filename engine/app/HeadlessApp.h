@@ -1,0 +1,34 @@
+#pragma once
+// An engine with every module installed and the headless back end: a simulated clock with a
+// fixed step, no window, no audio device. Scene tests and `--headless` runs use it.
+
+#include <memory>
+
+#include "engine/core/Engine.h"
+
+namespace engine {
+
+class HeadlessApp {
+ public:
+  struct Options {
+    int width = 540;
+    int height = 960;
+    double step = 1.0 / 60.0;  ///< seconds of real (and, at time scale 1, game) time per frame
+  };
+  HeadlessApp() : HeadlessApp(Options{}) {}
+  explicit HeadlessApp(Options options);
+  ~HeadlessApp();
+
+  Engine& engine() { return *engine_; }
+  /// Runs `frames` frames of one step each.
+  void Step(int frames = 1);
+  /// Runs frames until at least `seconds` of real time have passed.
+  void StepSeconds(double seconds);
+  double step() const { return options_.step; }
+
+ private:
+  Options options_;
+  std::unique_ptr<Engine> engine_;
+};
+
+}  // namespace engine

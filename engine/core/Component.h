@@ -1,0 +1,131 @@
+#pragma once
+// Component: behaviour attached to a GameObject. Subclasses override the hooks they need; the
+// engine calls them in the order documented in engine/core/Engine.h. Components are copyable
+// (copying a GameObject copies its components with their copy constructors): keep runtime
+// state that must not be copied out of plain fields, or reset it in your copy constructor.
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Coroutine.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Collider2D;
+
+class Component : public Object {
+ public:
+  Component() = default;
+  Component(const Component& other);
+  ~Component() override;
+
+  GameObject& gameObject() const { return *gameObject_; }
+  Transform& transform() const;
+  const std::string& name() const;
+
+  /// The component's own switch. A disabled component gets no Update and no events.
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  /// Enabled, and its object active in the hierarchy (and not being destroyed).
+  bool isActiveAndEnabled() const;
+  bool IsDestroying() const override;
+
+  /// Starts a timed sequence owned by this component and runs it to its first wait. On an
+  /// inactive object it logs a warning and does nothing.
+  CoroutineHandle StartCoroutine(Coroutine body);
+  /// Stops one sequence of this component; finished, stopped or null handles are ignored.
+  void StopCoroutine(const CoroutineHandle& handle);
+  void StopAllCoroutines();
+
+  /// Typed access to sibling components (on the same object).
+  template <class T>
+  T* GetComponent() const;
+
+ protected:
+  // Lifecycle hooks (see Engine.h for when each runs).
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  virtual void OnGUI() {}
+  virtual void OnApplicationPause(bool /*paused*/) {}
+  virtual void OnApplicationFocus(bool /*focused*/) {}
+  virtual void OnApplicationQuit() {}
+
+  // Pointer events on a 2D collider of this object (the mouse acts as one finger).
+  virtual void OnMouseDown() {}
+  virtual void OnMouseUp() {}
+  /// A release over the same collider that received the press; comes before OnMouseUp.
+  virtual void OnMouseUpAsButton() {}
+  virtual void OnMouseEnter() {}
+  virtual void OnMouseExit() {}
+
+  // Trigger contacts of a 2D collider of this object.
+  virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
+  virtual void OnTriggerExit2D(Collider2D& /*other*/) {}
+
+  // For engine modules: called right before OnEnable / after OnDisable / before OnDestroy,
+  // so that subclasses cannot forget to register or unregister with their system.
+  virtual void OnEngineEnable() {}
+  virtual void OnEngineDisable() {}
+  virtual void OnEngineDestroy() {}
+
+ private:
+  friend class Engine;
+  friend class GameObject;
+  friend struct detail::CoroutineState;
+  friend class ComponentEvents;
+
+  GameObject* gameObject_ = nullptr;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool live_ = false;  // OnEnable ran and OnDisable has not
+  bool started_ = false;
+  bool destroyRequested_ = false;
+  bool freed_ = false;
+  int liveIndex_ = -1;
+  std::vector<std::shared_ptr<detail::CoroutineState>> coroutines_;
+};
+
+/// Calls the protected hooks of a component from engine modules, containing exceptions: an
+/// exception that escapes a hook is logged with the hook's name and ends only that hook.
+class ComponentEvents {
+ public:
+  static void MouseDown(Component& c) { Guard(c, "OnMouseDown", [&] { c.OnMouseDown(); }); }
+  static void MouseUp(Component& c) { Guard(c, "OnMouseUp", [&] { c.OnMouseUp(); }); }
+  static void MouseUpAsButton(Component& c) {
+    Guard(c, "OnMouseUpAsButton", [&] { c.OnMouseUpAsButton(); });
+  }
+  static void MouseEnter(Component& c) { Guard(c, "OnMouseEnter", [&] { c.OnMouseEnter(); }); }
+  static void MouseExit(Component& c) { Guard(c, "OnMouseExit", [&] { c.OnMouseExit(); }); }
+  static void TriggerEnter(Component& c, Collider2D& other) {
+    Guard(c, "OnTriggerEnter2D", [&] { c.OnTriggerEnter2D(other); });
+  }
+  static void TriggerExit(Component& c, Collider2D& other) {
+    Guard(c, "OnTriggerExit2D", [&] { c.OnTriggerExit2D(other); });
+  }
+  static void Gui(Component& c) { Guard(c, "OnGUI", [&] { c.OnGUI(); }); }
+
+  /// Runs fn, logging (not propagating) any exception it throws.
+  template <class Fn>
+  static void Guard(const Component& c, const char* hook, Fn&& fn) {
+    try {
+      fn();
+    } catch (const std::exception& e) {
+      LogHookError(c, hook, e.what());
+    } catch (...) {
+      LogHookError(c, hook, "unknown exception");
+    }
+  }
+
+ private:
+  static void LogHookError(const Component& c, const char* hook, const char* what);
+};
+
+}  // namespace engine

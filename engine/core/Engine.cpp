@@ -1,0 +1,548 @@
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/core/Application.h"
+#include "engine/core/Debug.h"
+#include "engine/core/EngineImpl.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+namespace {
+
+Engine* g_current = nullptr;
+
+// The hidden owner of sequences that must outlive scenes.
+class CoroutineRunner final : public Component {};
+
+template <class T>
+std::vector<T> Take(std::vector<T>& v) {
+  std::vector<T> out;
+  out.swap(v);
+  return out;
+}
+
+void CollectSubtree(GameObject* go, std::vector<GameObject*>& out) {
+  out.push_back(go);
+  for (int i = 0; i < go->transform().childCount(); ++i)
+    CollectSubtree(&go->transform().GetChild(i)->gameObject(), out);
+}
+
+}  // namespace
+
+// ── Engine ──────────────────────────────────────────────────────────────────────────────
+
+Engine::Engine() : impl_(std::make_unique<Impl>(*this)), mainThread_(std::this_thread::get_id()) {
+  if (g_current) {
+    std::fprintf(stderr, "engine: a second Engine was created while one exists; destroy the first.\n");
+    std::abort();
+  }
+  g_current = this;
+  impl_->activeScene.name_ = "";
+  impl_->persistentScene.name_ = "DontDestroyOnLoad";
+}
+
+Engine::~Engine() {
+  Shutdown();
+  systems_.clear();
+  g_current = nullptr;
+}
+
+Engine& Engine::Current() {
+  if (!g_current) {
+    std::fprintf(stderr,
+                 "engine: no engine exists. Create an engine::Engine (tests: engine::HeadlessApp) "
+                 "before creating objects or reading the clocks.\n");
+    std::abort();
+  }
+  return *g_current;
+}
+
+Engine* Engine::TryCurrent() { return g_current; }
+
+void Engine::QueuePause(bool paused) {
+  impl_->appEvents.push_back(paused ? Impl::AppEvent::Pause : Impl::AppEvent::Resume);
+}
+
+void Engine::QueueFocus(bool focused) {
+  impl_->appEvents.push_back(focused ? Impl::AppEvent::FocusGained : Impl::AppEvent::FocusLost);
+}
+
+void Engine::AdvanceRealTime(double seconds) { impl_->unscaledTime += seconds; }
+
+void Engine::Step(double realDeltaSeconds) {
+  Impl& s = *impl_;
+  ++s.frame;
+  s.unscaledDeltaTime = static_cast<float>(realDeltaSeconds);
+  s.unscaledTime += realDeltaSeconds;
+  s.deltaTime = std::min(s.unscaledDeltaTime, Time::maximumDeltaTime) * s.timeScale;
+  s.gameTime += s.deltaTime;
+
+  s.DeliverAppEvents();
+  for (auto& sys : systems_) sys->DispatchInput();
+  s.RunStarts();
+  s.RunUpdates(false);
+  for (auto& sys : systems_) sys->AdvanceTweens();
+  s.ResumeCoroutines();
+  s.RunUpdates(true);
+  for (auto& sys : systems_) sys->RunTriggerPass();
+
+  s.RunDestroyPass();
+  if (s.pendingLoad && s.frame >= s.pendingLoad->notBeforeFrame) {
+    Impl::PendingLoad load = *s.pendingLoad;
+    s.pendingLoad.reset();
+    for (auto& sys : systems_) sys->OnSceneUnloading();
+    s.LoadSceneNow(load.index);
+    if (load.operation) load.operation->done = true;
+  }
+  s.CompactLive();
+
+  for (auto& sys : systems_) sys->Render();
+  for (auto& sys : systems_) sys->DrawOverlay();
+}
+
+void Engine::RunOnGUI() {
+  Impl& s = *impl_;
+  std::size_t n = s.live.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    Component* c = s.live[i];
+    if (c && s.Callable(c)) ComponentEvents::Gui(*c);
+  }
+}
+
+void Engine::Shutdown() {
+  if (shutDown_) return;
+  shutDown_ = true;
+  Impl& s = *impl_;
+  auto live = s.live;
+  for (Component* c : live)
+    if (c && c->live_) ComponentEvents::Guard(*c, "OnApplicationQuit", [c] { c->OnApplicationQuit(); });
+  for (auto* scene : {&s.activeScene, &s.persistentScene})
+    for (GameObject* root : std::vector<GameObject*>(scene->roots_)) s.RequestDestroy(root);
+  s.RunDestroyPass();
+  s.coroutines.clear();
+}
+
+Component& Engine::persistentRunner() {
+  Impl& s = *impl_;
+  if (!s.runnerObject) {
+    s.runnerObject = GameObject::Create("[Sequence Runner]");
+    s.runnerObject->AddComponent<CoroutineRunner>();
+    DontDestroyOnLoad(s.runnerObject);
+  }
+  return *s.runnerObject->GetComponent<CoroutineRunner>();
+}
+
+// ── Lifecycle ───────────────────────────────────────────────────────────────────────────
+
+bool Engine::Impl::Callable(const Component* c) const {
+  return c->live_ && !c->destroyRequested_ && !c->gameObject_->dying_;
+}
+
+GameObject* Engine::Impl::CreateObject(std::string name, Transform* parent,
+                                       std::unique_ptr<Transform> transform,
+                                       GameObject::Cloner cloner, bool activeSelf) {
+  auto owned = std::unique_ptr<GameObject>(new GameObject(std::move(name), std::move(transform)));
+  GameObject* go = owned.get();
+  go->cloners_.push_back(cloner);
+  go->activeSelf_ = activeSelf;
+  go->registryIndex_ = objects.size();
+  objects.push_back(std::move(owned));
+  go->transform_->awoken_ = true;
+  if (parent) {
+    go->transform_->AttachTo(parent);
+  } else {
+    go->scene_ = &activeScene;
+    activeScene.roots_.push_back(go);
+  }
+  go->UpdateDying();
+  go->activeInHierarchy_ = activeSelf && (!parent || parent->gameObject().activeInHierarchy_);
+  return go;
+}
+
+void Engine::Impl::SyncComponent(Component* c) {
+  if (c->destroyRequested_ || c == c->gameObject_->transform_) return;
+  GameObject* go = c->gameObject_;
+  if (!go->activeInHierarchy_ || go->dying_) {
+    if (c->live_) Disable(c);
+    return;
+  }
+  if (constructionDepth > 0) {
+    if (deferred.empty() || deferred.back() != go) deferred.push_back(go);
+    return;
+  }
+  if (!c->awoken_) {
+    c->awoken_ = true;
+    ComponentEvents::Guard(*c, "Awake", [c] { c->Awake(); });
+    if (!go->activeInHierarchy_ || go->dying_ || c->destroyRequested_) return;
+  }
+  if (c->enabled_ && !c->live_)
+    Enable(c);
+  else if (!c->enabled_ && c->live_)
+    Disable(c);
+}
+
+void Engine::Impl::SyncObject(GameObject* go) {
+  // Hooks may add components; index so that new ones are synced too.
+  for (std::size_t i = 1; i < go->components_.size(); ++i) SyncComponent(go->components_[i].get());
+}
+
+void Engine::Impl::PropagateActive(GameObject* go) {
+  const Transform* parent = go->transform_->parent();
+  bool now = go->activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_);
+  if (now == go->activeInHierarchy_) return;
+  go->activeInHierarchy_ = now;
+  SyncObject(go);
+  auto children = go->transform_->children_;
+  for (Transform* child : children) PropagateActive(&child->gameObject());
+}
+
+void Engine::Impl::Enable(Component* c) {
+  c->live_ = true;
+  c->liveIndex_ = static_cast<int>(live.size());
+  live.push_back(c);
+  ComponentEvents::Guard(*c, "OnEnable", [c] {
+    c->OnEngineEnable();
+    c->OnEnable();
+  });
+  if (!c->started_ && c->live_) startQueue.push_back(c);
+}
+
+void Engine::Impl::Disable(Component* c) {
+  c->live_ = false;
+  if (c->liveIndex_ >= 0) live[c->liveIndex_] = nullptr;
+  c->liveIndex_ = -1;
+  if (!c->started_) std::erase(startQueue, c);
+  c->StopAllCoroutines();
+  ComponentEvents::Guard(*c, "OnDisable", [c] {
+    c->OnDisable();
+    c->OnEngineDisable();
+  });
+}
+
+void Engine::Impl::EndConstruction() {
+  if (--constructionDepth > 0) return;
+  auto pending = Take(deferred);
+  for (GameObject* go : pending) SyncObject(go);
+}
+
+void Engine::Impl::RequestDestroy(GameObject* go) {
+  if (go->destroyRequested_) return;
+  go->destroyRequested_ = true;
+  go->UpdateDying();
+  destroyQueue.push_back(go);
+}
+
+void Engine::Impl::RequestDestroy(Component* c) {
+  if (c->destroyRequested_) return;
+  c->destroyRequested_ = true;
+  componentDestroyQueue.push_back(c);
+}
+
+void Engine::Impl::RunDestroyPass() {
+  std::vector<GameObject*> doomed;
+  std::vector<Component*> doomedComponents;
+  // Hooks may destroy more; every hook of the pass runs before anything is freed.
+  while (!destroyQueue.empty() || !componentDestroyQueue.empty()) {
+    std::vector<GameObject*> batch;
+    for (GameObject* go : Take(destroyQueue)) {
+      const Transform* parent = go->transform_->parent();
+      bool coveredByAncestor = false;
+      for (const Transform* p = parent; p; p = p->parent())
+        if (p->gameObject().destroyRequested_) coveredByAncestor = true;
+      if (!coveredByAncestor) CollectSubtree(go, batch);
+    }
+    std::vector<Component*> comps;
+    for (Component* c : Take(componentDestroyQueue))
+      if (!c->gameObject_->dying_) comps.push_back(c);
+
+    for (GameObject* go : batch) {
+      go->dying_ = true;
+      go->destroyRequested_ = true;
+      for (auto& c : go->components_)
+        if (c->live_) Disable(c.get());
+    }
+    for (Component* c : comps)
+      if (c->live_) Disable(c);
+    auto destroyHook = [](Component* c) {
+      if (!c->awoken_ || c->freed_) return;
+      c->freed_ = true;
+      ComponentEvents::Guard(*c, "OnDestroy", [c] {
+        c->OnEngineDestroy();
+        c->OnDestroy();
+      });
+    };
+    for (GameObject* go : batch)
+      for (std::size_t i = 0; i < go->components_.size(); ++i) destroyHook(go->components_[i].get());
+    for (Component* c : comps) destroyHook(c);
+    doomed.insert(doomed.end(), batch.begin(), batch.end());
+    doomedComponents.insert(doomedComponents.end(), comps.begin(), comps.end());
+  }
+  if (doomed.empty() && doomedComponents.empty()) return;
+
+  for (Component* c : doomedComponents) {
+    GameObject* go = c->gameObject_;
+    for (std::size_t i = 0; i < go->components_.size(); ++i)
+      if (go->components_[i].get() == c) {
+        auto owned = std::move(go->components_[i]);
+        go->components_.erase(go->components_.begin() + static_cast<std::ptrdiff_t>(i));
+        go->cloners_.erase(go->cloners_.begin() + static_cast<std::ptrdiff_t>(i));
+        break;
+      }
+  }
+  // Unlink every doomed object from survivors first, then free them all.
+  for (GameObject* go : doomed) {
+    Transform* parent = go->transform_->parent();
+    if (parent && !parent->gameObject().dying_) {
+      std::erase(parent->children_, go->transform_);
+    } else if (!parent && go->scene_) {
+      std::erase(go->scene_->roots_, go);
+    }
+    if (go == runnerObject) runnerObject = nullptr;
+  }
+  for (GameObject* go : doomed) {
+    std::size_t index = go->registryIndex_;
+    std::swap(objects[index], objects.back());
+    objects[index]->registryIndex_ = index;
+    auto owned = std::move(objects.back());
+    objects.pop_back();
+  }
+  std::erase_if(coroutines, [](const auto& s) { return s->stopped || s->finished; });
+}
+
+void Engine::Impl::CompactLive() {
+  std::size_t out = 0;
+  for (Component* c : live)
+    if (c) {
+      c->liveIndex_ = static_cast<int>(out);
+      live[out++] = c;
+    }
+  live.resize(out);
+}
+
+// ── Frame phases ────────────────────────────────────────────────────────────────────────
+
+void Engine::Impl::DeliverAppEvents() {
+  for (AppEvent e : Take(appEvents)) {
+    auto snapshot = live;
+    for (Component* c : snapshot) {
+      if (!c || !Callable(c)) continue;
+      switch (e) {
+        case AppEvent::Pause:
+        case AppEvent::Resume:
+          ComponentEvents::Guard(*c, "OnApplicationPause",
+                                 [c, e] { c->OnApplicationPause(e == AppEvent::Pause); });
+          break;
+        case AppEvent::FocusLost:
+        case AppEvent::FocusGained:
+          ComponentEvents::Guard(*c, "OnApplicationFocus",
+                                 [c, e] { c->OnApplicationFocus(e == AppEvent::FocusGained); });
+          break;
+      }
+    }
+  }
+}
+
+void Engine::Impl::RunStarts() {
+  while (!startQueue.empty()) {
+    for (Component* c : Take(startQueue)) {
+      if (c->started_ || !Callable(c)) continue;
+      c->started_ = true;
+      ComponentEvents::Guard(*c, "Start", [c] { c->Start(); });
+    }
+  }
+}
+
+void Engine::Impl::RunUpdates(bool late) {
+  std::size_t n = live.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    Component* c = live[i];
+    if (!c || !c->started_ || !Callable(c)) continue;
+    if (late)
+      ComponentEvents::Guard(*c, "LateUpdate", [c] { c->LateUpdate(); });
+    else
+      ComponentEvents::Guard(*c, "Update", [c] { c->Update(); });
+  }
+}
+
+void Engine::Impl::ResumeCoroutines() {
+  std::size_t n = coroutines.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    auto state = coroutines[i];
+    if (state->stopped || state->finished || !Callable(state->owner)) continue;
+    bool ready = false;
+    ComponentEvents::Guard(*state->owner, "a sequence's wait condition",
+                           [&] { ready = state->Ready(); });
+    if (ready) state->Resume();
+  }
+  std::erase_if(coroutines, [](const auto& s) { return s->stopped || s->finished; });
+}
+
+// ── Scenes ──────────────────────────────────────────────────────────────────────────────
+
+int Engine::Impl::SceneIndex(std::string_view name) const {
+  for (std::size_t i = 0; i < sceneDefs.size(); ++i)
+    if (sceneDefs[i].name == name) return static_cast<int>(i);
+  return -1;
+}
+
+void Engine::Impl::RequestLoad(int index, std::int64_t notBeforeFrame,
+                               std::shared_ptr<AsyncOperation::State> operation) {
+  if (index < 0 || index >= static_cast<int>(sceneDefs.size())) {
+    Debug::LogError("Scene with build index " + std::to_string(index) +
+                    " couldn't be loaded: it is not registered (SceneManager::RegisterScene).");
+    return;
+  }
+  pendingLoad = PendingLoad{index, notBeforeFrame, std::move(operation)};
+}
+
+void Engine::Impl::LoadSceneNow(int index) {
+  Scene old;
+  old.name_ = activeScene.name_;
+  old.buildIndex_ = activeScene.buildIndex_;
+  for (GameObject* root : std::vector<GameObject*>(activeScene.roots_)) RequestDestroy(root);
+  RunDestroyPass();
+  activeScene.roots_.clear();
+  activeScene.name_ = sceneDefs[index].name;
+  activeScene.buildIndex_ = index;
+  {
+    ConstructionScope scope;
+    try {
+      sceneDefs[index].builder();
+    } catch (const std::exception& e) {
+      Debug::LogError("Building scene '" + activeScene.name_ + "' failed: " + e.what());
+    }
+  }
+  activeSceneChanged.Emit(old, activeScene);
+}
+
+void Engine::Impl::ForEachActive(const std::function<bool(GameObject&)>& visit) {
+  std::function<bool(GameObject*)> walk = [&](GameObject* go) {
+    if (!go->activeInHierarchy()) return true;
+    if (!visit(*go)) return false;
+    for (Transform* child : go->transform_->children_)
+      if (!walk(&child->gameObject())) return false;
+    return true;
+  };
+  for (auto* scene : {&activeScene, &persistentScene})
+    for (GameObject* root : scene->roots_)
+      if (!walk(root)) return;
+}
+
+// ── Copying a live hierarchy ────────────────────────────────────────────────────────────
+
+GameObject* Engine::Impl::CloneTree(const GameObject& source, Transform* parent) {
+  auto transformCopy = source.cloners_[0](*source.transform_);
+  auto* t = static_cast<Transform*>(transformCopy.release());
+  GameObject* go = CreateObject(source.name_, parent, std::unique_ptr<Transform>(t),
+                                source.cloners_[0], source.activeSelf_);
+  go->tag_ = source.tag_;
+  go->layer_ = source.layer_;
+  auto* context = detail::CloneContext::current;
+  context->Map(&source, go);
+  context->Map(source.transform_, go->transform_);
+  for (std::size_t i = 1; i < source.components_.size(); ++i) {
+    const Component& original = *source.components_[i];
+    if (original.destroyRequested_) continue;
+    auto copy = source.cloners_[i](original);
+    if (!copy) {
+      Debug::LogError("Copying '" + source.name_ + "': " + detail::DemangledName(typeid(original)) +
+                      " is not copy-constructible, so the copy lacks it.");
+      continue;
+    }
+    context->Map(&original, copy.get());
+    go->Attach(std::move(copy), source.cloners_[i]);
+  }
+  for (Transform* child : source.transform_->children_)
+    if (!child->gameObject().destroyRequested_) CloneTree(child->gameObject(), go->transform_);
+  return go;
+}
+
+GameObject* Engine::Impl::Clone(const GameObject& original, Transform* parent) {
+  ConstructionScope scope;
+  detail::CloneContext context;
+  detail::CloneContext::current = &context;
+  GameObject* copy = CloneTree(original, parent);
+  detail::CloneContext::current = nullptr;
+  context.Apply();
+  if (!parent) {
+    copy->transform_->SetLocalPosition(original.transform_->position());
+    copy->transform_->SetLocalRotation(original.transform_->rotation());
+  }
+  return copy;
+}
+
+// ── Static facades ──────────────────────────────────────────────────────────────────────
+
+namespace {
+Engine::Impl& Core() { return Engine::Current().impl(); }
+}  // namespace
+
+void SceneManager::RegisterScene(std::string name, Builder builder) {
+  Core().sceneDefs.push_back({std::move(name), std::move(builder)});
+}
+int SceneManager::sceneCountInBuildSettings() { return static_cast<int>(Core().sceneDefs.size()); }
+
+void SceneManager::LoadScene(std::string_view name) {
+  int index = Core().SceneIndex(name);
+  if (index < 0) {
+    Debug::LogError("Scene '" + std::string(name) +
+                    "' couldn't be loaded: it is not registered (SceneManager::RegisterScene).");
+    return;
+  }
+  LoadScene(index);
+}
+void SceneManager::LoadScene(int buildIndex) { Core().RequestLoad(buildIndex, Core().frame, nullptr); }
+
+AsyncOperation SceneManager::LoadSceneAsync(std::string_view name) {
+  int index = Core().SceneIndex(name);
+  if (index < 0) {
+    Debug::LogError("Scene '" + std::string(name) +
+                    "' couldn't be loaded: it is not registered (SceneManager::RegisterScene).");
+    return {};
+  }
+  return LoadSceneAsync(index);
+}
+AsyncOperation SceneManager::LoadSceneAsync(int buildIndex) {
+  AsyncOperation op;
+  Core().RequestLoad(buildIndex, Core().frame + 1, op.state_);
+  return op;
+}
+Scene& SceneManager::GetActiveScene() { return Core().activeScene; }
+Event<const Scene&, const Scene&>& SceneManager::activeSceneChanged() {
+  return Core().activeSceneChanged;
+}
+
+float Time::deltaTime() { return Core().deltaTime; }
+float Time::unscaledDeltaTime() { return Core().unscaledDeltaTime; }
+double Time::time() { return Core().gameTime; }
+double Time::unscaledTime() { return Core().unscaledTime; }
+float Time::timeScale() { return Core().timeScale; }
+void Time::SetTimeScale(float scale) { Core().timeScale = std::max(0.0f, scale); }
+std::int64_t Time::frameCount() { return Core().frame; }
+
+int Screen::width() { return Core().screenWidth; }
+int Screen::height() { return Core().screenHeight; }
+Rect Screen::safeArea() {
+  Rect r = Core().safeArea;
+  if (r.width <= 0 || r.height <= 0)
+    return {0, 0, static_cast<float>(Core().screenWidth), static_cast<float>(Core().screenHeight)};
+  return r;
+}
+void Screen::SetSize(int width, int height) {
+  Core().screenWidth = width;
+  Core().screenHeight = height;
+}
+void Screen::SetSafeArea(Rect area) { Core().safeArea = area; }
+
+int Application::targetFrameRate() { return Core().targetFrameRate; }
+void Application::SetTargetFrameRate(int fps) { Core().targetFrameRate = fps; }
+void Application::Quit() { Core().quitRequested = true; }
+bool Application::isQuitRequested() { return Core().quitRequested; }
+bool Application::isHeadless() { return Core().headless; }
+
+}  // namespace engine

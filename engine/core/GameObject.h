@@ -1,0 +1,197 @@
+#pragma once
+// GameObject: a named node of a scene that owns its components and, through its Transform,
+// sits in the hierarchy. The engine owns every GameObject; everyone else holds Ref<> handles.
+// Creation, activation and reparenting take effect at once; Destroy at the end of the frame.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+class Scene;
+
+class GameObject final : public Object {
+ public:
+  /// Creates an active object under `parent` (nullptr: a root of the active scene). Its
+  /// components get Awake/OnEnable inside AddComponent (or, while a template or scene is being
+  /// built, once the whole tree exists).
+  static GameObject* Create(std::string name = "GameObject", Transform* parent = nullptr);
+  /// The same with a Transform subclass as the object's transform (e.g. RectTransform).
+  template <class TTransform>
+  static GameObject* CreateWith(std::string name, Transform* parent = nullptr) {
+    static_assert(std::is_base_of_v<Transform, TTransform>);
+    return Create(std::move(name), parent, std::make_unique<TTransform>(), &CloneOf<TTransform>);
+  }
+
+  /// The first active object whose name, or whose path of names ending in its own, matches
+  /// "a/b/c" (matched from the end). Searches every loaded scene and the persistent objects.
+  static GameObject* Find(std::string_view nameOrPath);
+  static GameObject* FindWithTag(std::string_view tag);
+
+  const std::string& name() const { return name_; }
+  void SetName(std::string name) { name_ = std::move(name); }
+  const std::string& tag() const { return tag_; }
+  void SetTag(std::string tag) { tag_ = std::move(tag); }
+  bool CompareTag(std::string_view tag) const { return tag_ == tag; }
+  int layer() const { return layer_; }
+  void SetLayer(int layer) { layer_ = layer; }
+
+  Transform& transform() const { return *transform_; }
+  Scene* scene() const;
+
+  bool activeSelf() const { return activeSelf_; }
+  bool activeInHierarchy() const { return activeInHierarchy_ && !IsDestroying(); }
+  /// Takes effect at once: OnEnable/OnDisable for the subtree, sequences of deactivated
+  /// components stop for good, their colliders leave their contacts.
+  void SetActive(bool active);
+  bool IsDestroying() const override { return dying_; }
+
+  /// Adds a component; constructor arguments are forwarded.
+  template <class T, class... Args>
+  T* AddComponent(Args&&... args) {
+    static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component subclass");
+    static_assert(!std::is_base_of_v<Transform, T>, "use GameObject::CreateWith for transforms");
+    auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+    T* raw = owned.get();
+    Attach(std::move(owned), &CloneOf<T>);
+    return raw;
+  }
+
+  template <class T>
+  T* GetComponent() const {
+    for (const auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyRequested_) return t;
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> GetComponents() const {
+    std::vector<T*> out;
+    for (const auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyRequested_) out.push_back(t);
+    return out;
+  }
+  /// Self first, then descendants in hierarchy order; active objects only unless asked.
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const {
+    auto all = GetComponentsInChildren<T>(includeInactive);
+    return all.empty() ? nullptr : all.front();
+  }
+  /// A snapshot: self first, then descendants depth first; objects created or destroyed
+  /// while the caller loops over it do not change it.
+  template <class T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+    std::vector<T*> out;
+    CollectInChildren<T>(*this, includeInactive, out);
+    return out;
+  }
+  template <class T>
+  T* GetComponentInParent() const {
+    for (const Transform* t = transform_; t; t = t->parent())
+      if (auto* c = t->gameObject().GetComponent<T>()) return c;
+    return nullptr;
+  }
+
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+ private:
+  friend class Engine;
+  friend class Transform;
+  friend void DontDestroyOnLoad(GameObject*);
+  using Cloner = std::unique_ptr<Component> (*)(const Component&);
+  GameObject(std::string name, std::unique_ptr<Transform> transform);
+  static GameObject* Create(std::string name, Transform* parent, std::unique_ptr<Transform> t,
+                            Cloner cloner);
+  void Attach(std::unique_ptr<Component> component, Cloner cloner);
+  void UpdateDying();
+
+  template <class T>
+  static std::unique_ptr<Component> CloneOf(const Component& c) {
+    if constexpr (std::is_copy_constructible_v<T>)
+      return std::make_unique<T>(static_cast<const T&>(c));
+    else
+      return nullptr;
+  }
+  template <class T>
+  static void CollectInChildren(const GameObject& go, bool includeInactive, std::vector<T*>& out) {
+    if (!includeInactive && !go.activeInHierarchy()) return;
+    for (const auto& c : go.components_)
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyRequested_) out.push_back(t);
+    for (const Transform* child : go.transform_->children_)
+      CollectInChildren<T>(child->gameObject(), includeInactive, out);
+  }
+
+  std::string name_;
+  std::string tag_ = "Untagged";
+  int layer_ = 0;
+  bool activeSelf_ = true;
+  bool activeInHierarchy_ = false;
+  bool destroyRequested_ = false;
+  bool dying_ = false;  // destroyRequested_ here or on an ancestor
+  Scene* scene_ = nullptr;  // for roots; children ask their root
+  Transform* transform_ = nullptr;
+  std::vector<std::unique_ptr<Component>> components_;
+  std::vector<Cloner> cloners_;  // parallel to components_
+  std::size_t registryIndex_ = 0;
+};
+
+/// Copies a live object and its whole hierarchy under `parent`, keeping the original's local
+/// position, rotation and scale (nullptr parent: its world ones, as a root of the active
+/// scene). References inside the copied tree point at the copy; others are shared.
+GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr);
+
+/// Destroys at the end of the frame: the object with the descendants it has then, or one
+/// component. Callbacks stop at once; Refs read null after the pass. Repeated calls are no-ops.
+void Destroy(GameObject* object);
+void Destroy(Component* component);
+
+/// Keeps the root of this object's hierarchy alive across scene loads, from now on.
+void DontDestroyOnLoad(GameObject* object);
+
+/// While one is alive, the lifecycle hooks of everything created wait until the outermost
+/// scope ends, so that a whole tree exists before its first Awake. Template copies and scene
+/// builders run inside one.
+class ConstructionScope {
+ public:
+  ConstructionScope();
+  ~ConstructionScope();
+  ConstructionScope(const ConstructionScope&) = delete;
+  ConstructionScope& operator=(const ConstructionScope&) = delete;
+};
+
+namespace detail {
+void ForEachActiveObject(const std::function<bool(GameObject&)>& visit);
+}
+
+/// The first active component of type T in every loaded scene and the persistent objects.
+template <class T>
+T* FindObjectOfType() {
+  T* found = nullptr;
+  detail::ForEachActiveObject([&](GameObject& go) {
+    found = go.GetComponent<T>();
+    return found == nullptr;
+  });
+  return found;
+}
+template <class T>
+std::vector<T*> FindObjectsOfType() {
+  std::vector<T*> out;
+  detail::ForEachActiveObject([&](GameObject& go) {
+    for (T* c : go.GetComponents<T>()) out.push_back(c);
+    return true;
+  });
+  return out;
+}
+
+template <class T>
+T* Component::GetComponent() const {
+  return gameObject_->GetComponent<T>();
+}
+
+}  // namespace engine

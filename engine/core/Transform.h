@@ -1,0 +1,84 @@
+#pragma once
+// Transform: position, rotation and scale of a GameObject, and its place in the hierarchy.
+// Every GameObject has exactly one. Reparenting takes effect at once; a new or reparented
+// child becomes its parent's last child. Rotations are kept as Euler angles (degrees) as set,
+// so a rotation of 370° about z stays 370° until something sets the rotation as a quaternion.
+
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class Transform : public Component {
+ public:
+  Transform() = default;
+  Transform(const Transform& other);
+
+  // Local values, relative to the parent.
+  Vec3 localPosition() const { return localPosition_; }
+  void SetLocalPosition(Vec3 p);
+  Vec3 localScale() const { return localScale_; }
+  void SetLocalScale(Vec3 s);
+  Vec3 localEulerAngles() const { return localEuler_; }
+  void SetLocalEulerAngles(Vec3 degrees);
+  Quat localRotation() const { return localRotation_; }
+  void SetLocalRotation(Quat q);
+
+  // World values.
+  Vec3 position() const;
+  void SetPosition(Vec3 p);
+  Quat rotation() const;
+  void SetRotation(Quat q);
+  Vec3 eulerAngles() const { return rotation().ToEuler(); }
+  void SetEulerAngles(Vec3 degrees) { SetRotation(Quat::Euler(degrees)); }
+  /// The world scale, ignoring any skew that rotated parents with uneven scale introduce.
+  Vec3 lossyScale() const;
+
+  const Mat4& localToWorldMatrix() const;
+  Mat4 worldToLocalMatrix() const { return localToWorldMatrix().Inverse(); }
+  Vec3 TransformPoint(Vec3 local) const { return localToWorldMatrix().MultiplyPoint(local); }
+  Vec3 InverseTransformPoint(Vec3 world) const { return worldToLocalMatrix().MultiplyPoint(world); }
+
+  // Hierarchy.
+  Transform* parent() const { return parent_; }
+  Transform& root();
+  /// Moves this object under `parent` (nullptr: to the root of its scene) as the last child.
+  /// worldPositionStays keeps the world position, rotation and scale; otherwise the local ones.
+  void SetParent(Transform* parent, bool worldPositionStays = true);
+  /// Includes inactive children and children waiting to be destroyed.
+  int childCount() const { return static_cast<int>(children_.size()); }
+  Transform* GetChild(int index) const;
+  /// Finds a descendant by a '/'-separated path of child names, e.g. "OpenAnim/ClaimBtn".
+  /// Inactive children are found too. Returns nullptr when there is none.
+  Transform* Find(std::string_view path) const;
+  bool IsChildOf(const Transform& ancestor) const;
+  int GetSiblingIndex() const;
+  void SetSiblingIndex(int index);
+  void SetAsLastSibling();
+  void SetAsFirstSibling() { SetSiblingIndex(0); }
+
+ protected:
+  /// Called after the local values or an ancestor changed; RectTransform recomputes here.
+  virtual void OnTransformChanged() {}
+
+ private:
+  friend class GameObject;
+  friend class Engine;
+  void MarkDirty();
+  std::vector<Transform*>& Siblings();
+  void AttachTo(Transform* parent);  // hierarchy links only
+
+  Vec3 localPosition_;
+  Vec3 localEuler_;
+  Quat localRotation_;
+  Vec3 localScale_ = Vec3::One();
+  Transform* parent_ = nullptr;
+  std::vector<Transform*> children_;
+  mutable Mat4 world_;
+  mutable bool worldDirty_ = true;
+};
+
+}  // namespace engine
