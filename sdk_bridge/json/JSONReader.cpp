@@ -1,0 +1,217 @@
+#include "sdk_bridge/json/JSONReader.h"
+
+#include <charconv>
+
+#include "sdk_bridge/json/NumberText.h"
+
+namespace sdk_bridge {
+namespace {
+
+bool IsWhitespace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+void AppendUtf8(std::string& out, unsigned codePoint) {
+  if (codePoint < 0x80) {
+    out += static_cast<char>(codePoint);
+  } else if (codePoint < 0x800) {
+    out += static_cast<char>(0xC0 | (codePoint >> 6));
+    out += static_cast<char>(0x80 | (codePoint & 0x3F));
+  } else if (codePoint < 0x10000) {
+    out += static_cast<char>(0xE0 | (codePoint >> 12));
+    out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (codePoint & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (codePoint >> 18));
+    out += static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (codePoint & 0x3F));
+  }
+}
+
+}  // namespace
+
+void JSONReader::Fail(std::string_view what) const { throw JSONReadError(std::string(what)); }
+
+void JSONReader::FailAt(std::string_view what) const {
+  throw JSONReadError(std::string(what) + std::to_string(pos_));
+}
+
+void JSONReader::SkipWhitespace() {
+  while (!AtEnd() && IsWhitespace(text_[pos_])) ++pos_;
+}
+
+bool JSONReader::Matches(std::string_view word) const {
+  return text_.substr(pos_, word.size()) == word;
+}
+
+JSONObject JSONReader::ReadDocument() {
+  std::optional<JSONObject> value = ReadValue(0);
+  return value ? std::move(*value) : JSONObject();
+}
+
+JSONObject::Ptr JSONReader::ReadNode(int depth) {
+  std::optional<JSONObject> value = ReadValue(depth);
+  if (!value || value->IsNull()) return JSONObject::Null();
+  return std::make_shared<const JSONObject>(std::move(*value));
+}
+
+std::optional<JSONObject> JSONReader::ReadValue(int depth) {
+  SkipWhitespace();
+  if (AtEnd()) return std::nullopt;
+  char c = text_[pos_];
+  if (c == '"') return JSONObject::StringNode(ReadString());
+  if (c == '-' || IsDigit(c)) return ReadNumber();
+  if (c == '{' || c == '[') {
+    if (depth >= JSONObject::kMaxDepth) Fail("nesting too deep");
+    return c == '{' ? ReadObject(depth + 1) : ReadArray(depth + 1);
+  }
+  if (c == 't' && Matches("true")) {
+    pos_ += 4;
+    return JSONObject(true);
+  }
+  if (c == 'f' && Matches("false")) {
+    pos_ += 5;
+    return JSONObject(false);
+  }
+  if (c == 'n' && Matches("null")) {
+    pos_ += 4;
+    return JSONObject(JSONObject::NullTag{});
+  }
+  FailAt("unexpected token at ");
+}
+
+JSONObject JSONReader::ReadObject(int depth) {
+  JSONObject object;
+  ++pos_;
+  SkipWhitespace();
+  if (!AtEnd() && text_[pos_] == '}') {
+    ++pos_;
+    return object;
+  }
+  for (;;) {
+    SkipWhitespace();
+    if (AtEnd() || text_[pos_] != '"') FailAt("expected object key at ");
+    std::string key = ReadString();
+    SkipWhitespace();
+    if (AtEnd() || text_[pos_] != ':') FailAt("expected ':' at ");
+    ++pos_;
+    object.m_Object.Set(std::move(key), ReadNode(depth));
+    SkipWhitespace();
+    if (AtEnd()) Fail("unterminated object");
+    char c = text_[pos_];
+    if (c == ',') {
+      ++pos_;
+      continue;
+    }
+    if (c == '}') {
+      ++pos_;
+      return object;
+    }
+    FailAt("expected ',' or '}' at ");
+  }
+}
+
+JSONObject JSONReader::ReadArray(int depth) {
+  JSONObject array(JSONObject::NullTag{});
+  array.m_Type = JSONType::Array;
+  ++pos_;
+  SkipWhitespace();
+  if (!AtEnd() && text_[pos_] == ']') {
+    ++pos_;
+    return array;
+  }
+  for (;;) {
+    array.m_Array.push_back(ReadNode(depth));
+    SkipWhitespace();
+    if (AtEnd()) Fail("unterminated array");
+    char c = text_[pos_];
+    if (c == ',') {
+      ++pos_;
+      continue;
+    }
+    if (c == ']') {
+      ++pos_;
+      return array;
+    }
+    FailAt("expected ',' or ']' at ");
+  }
+}
+
+JSONObject JSONReader::ReadNumber() {
+  std::size_t start = pos_;
+  auto skipDigits = [this] {
+    while (!AtEnd() && IsDigit(text_[pos_])) ++pos_;
+  };
+  if (text_[pos_] == '-') ++pos_;
+  skipDigits();
+  if (!AtEnd() && text_[pos_] == '.') {
+    ++pos_;
+    skipDigits();
+  }
+  if (!AtEnd() && (text_[pos_] == 'e' || text_[pos_] == 'E')) {
+    ++pos_;
+    if (!AtEnd() && (text_[pos_] == '+' || text_[pos_] == '-')) ++pos_;
+    skipDigits();
+  }
+  std::string_view accepted = text_.substr(start, pos_ - start);
+  std::optional<double> value = ParseInvariantDouble(accepted);
+  if (!value) Fail("invalid number: " + std::string(accepted));
+  return JSONObject(*value);
+}
+
+std::string JSONReader::ReadString() {
+  std::string out;
+  // Where the last escaped high surrogate ends in `out`, so that an escaped low surrogate right
+  // after it joins it into one character.
+  std::size_t highSurrogateEnd = std::string::npos;
+  unsigned highSurrogate = 0;
+  ++pos_;
+  while (!AtEnd()) {
+    char c = text_[pos_++];
+    if (c == '"') return out;
+    if (c == '\\')
+      AppendEscape(out, highSurrogateEnd, highSurrogate);
+    else
+      out += c;
+  }
+  Fail("unterminated string");
+}
+
+void JSONReader::AppendEscape(std::string& out, std::size_t& highSurrogateEnd,
+                              unsigned& highSurrogate) {
+  if (AtEnd()) Fail("unterminated escape");
+  char c = text_[pos_++];
+  switch (c) {
+    case '"': out += '"'; return;
+    case '/': out += '/'; return;
+    case '\\': out += '\\'; return;
+    case 'b': out += '\b'; return;
+    case 'f': out += '\f'; return;
+    case 'n': out += '\n'; return;
+    case 'r': out += '\r'; return;
+    case 't': out += '\t'; return;
+    case 'u': break;
+    default: Fail(std::string("invalid escape \\") + c);
+  }
+  if (text_.size() - pos_ < 4) Fail("truncated \\u escape");
+  unsigned unit = 0;
+  const char* digits = text_.data() + pos_;
+  auto parsed = std::from_chars(digits, digits + 4, unit, 16);
+  if (parsed.ec != std::errc() || parsed.ptr != digits + 4) Fail("invalid \\u escape");
+  pos_ += 4;
+
+  bool isLow = unit >= 0xDC00 && unit <= 0xDFFF;
+  if (isLow && highSurrogateEnd == out.size()) {
+    out.resize(out.size() - 3);  // the high surrogate's three bytes
+    AppendUtf8(out, 0x10000 + ((highSurrogate - 0xD800) << 10) + (unit - 0xDC00));
+    highSurrogateEnd = std::string::npos;
+    return;
+  }
+  AppendUtf8(out, unit);
+  if (unit >= 0xD800 && unit <= 0xDBFF) {
+    highSurrogateEnd = out.size();
+    highSurrogate = unit;
+  }
+}
+
+}  // namespace sdk_bridge
