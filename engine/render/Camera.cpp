@@ -1,0 +1,55 @@
+#include "engine/render/Camera.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
+
+namespace engine {
+namespace {
+// Enabled cameras in the order they were enabled; Camera::allCameras sorts by depth.
+std::vector<Camera*>& Registry() {
+  static std::vector<Camera*> cameras;
+  return cameras;
+}
+}  // namespace
+
+void Camera::OnEngineEnable() { Registry().push_back(this); }
+void Camera::OnEngineDisable() { std::erase(Registry(), this); }
+
+std::vector<Camera*> Camera::allCameras() {
+  std::vector<Camera*> cameras = Registry();
+  std::stable_sort(cameras.begin(), cameras.end(),
+                   [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+  return cameras;
+}
+
+Camera* Camera::main() {
+  for (Camera* c : Registry())
+    if (c->gameObject().CompareTag("MainCamera")) return c;
+  return Registry().empty() ? nullptr : Registry().front();
+}
+
+float Camera::aspect() const {
+  return Screen::height() > 0 ? static_cast<float>(Screen::width()) / Screen::height() : 1.0f;
+}
+
+float Camera::WorldUnitsPerPixel() const {
+  return Screen::height() > 0 ? 2 * orthographicSize / Screen::height() : 1.0f;
+}
+
+Vec3 Camera::ScreenToWorldPoint(Vec2 screen) const {
+  Vec3 center = transform().position();
+  float unit = WorldUnitsPerPixel();
+  return {center.x + (screen.x - Screen::width() / 2.0f) * unit,
+          center.y + (screen.y - Screen::height() / 2.0f) * unit, 0};
+}
+
+Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
+  Vec3 center = transform().position();
+  float unit = WorldUnitsPerPixel();
+  return {(world.x - center.x) / unit + Screen::width() / 2.0f,
+          (world.y - center.y) / unit + Screen::height() / 2.0f, world.z};
+}
+
+}  // namespace engine
