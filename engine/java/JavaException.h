@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/java/JavaObject.h"
+
 namespace engine {
 
 class JavaException : public std::runtime_error {
@@ -14,6 +16,9 @@ class JavaException : public std::runtime_error {
   /// An error of Java class `javaClass` (e.g. "java.lang.IllegalStateException") with its message
   /// (empty when Java gave none). what() reads "javaClass: message", like Throwable.toString().
   JavaException(std::string javaClass, std::string message, std::string stackTrace = {});
+  /// The same, keeping the Java Throwable it came from (see Throwable()).
+  JavaException(std::string javaClass, std::string message, std::string stackTrace,
+                JavaObject throwable);
 
   /// Fully qualified Java class name of the exception.
   const std::string& JavaClass() const { return javaClass_; }
@@ -21,11 +26,14 @@ class JavaException : public std::runtime_error {
   const std::string& JavaMessage() const { return javaMessage_; }
   /// The Java stack trace as printed by printStackTrace(), empty when not known.
   const std::string& StackTrace() const { return stackTrace_; }
+  /// The Java Throwable this error came from; null when it was raised on the C++ side.
+  const JavaObject& Throwable() const { return throwable_; }
 
  private:
   std::string javaClass_;
   std::string javaMessage_;
   std::string stackTrace_;
+  JavaObject throwable_;
 };
 
 }  // namespace engine
