@@ -541,7 +541,11 @@ void Screen::SetSafeArea(Rect area) { Core().safeArea = area; }
 
 int Application::targetFrameRate() { return Core().targetFrameRate; }
 void Application::SetTargetFrameRate(int fps) { Core().targetFrameRate = fps; }
-void Application::Quit() { Core().quitRequested = true; }
+void Application::Quit(int exitCode) {
+  Core().quitRequested = true;
+  Core().exitCode = exitCode;
+}
+int Application::exitCode() { return Core().exitCode; }
 bool Application::isQuitRequested() { return Core().quitRequested; }
 bool Application::isHeadless() { return Core().headless; }
 

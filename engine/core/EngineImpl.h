@@ -31,6 +31,7 @@ struct Engine::Impl {
   Rect safeArea{};
   int targetFrameRate = -1;
   bool quitRequested = false;
+  int exitCode = 0;
   bool headless = true;
 
   // Objects and scenes.

@@ -1,0 +1,111 @@
+#include "game/cli/CommandLine.h"
+
+#include <charconv>
+#include <functional>
+#include <map>
+
+namespace game {
+namespace {
+
+template <class T>
+std::optional<T> ParseNumber(const std::string& text) {
+  T value{};
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+bool ParseSize(const std::string& text, int& width, int& height) {
+  auto x = text.find('x');
+  if (x == std::string::npos) return false;
+  auto w = ParseNumber<int>(text.substr(0, x));
+  auto h = ParseNumber<int>(text.substr(x + 1));
+  if (!w || !h || *w < 64 || *h < 64 || *w > 16384 || *h > 16384) return false;
+  width = *w;
+  height = *h;
+  return true;
+}
+
+}  // namespace
+
+std::string CommandLineUsage() {
+  return "usage: orchard-trio [options]\n"
+         "  --headless          no window: simulated clock, software rendering, no audio device\n"
+         "  --frames N          quit after N frames\n"
+         "  --seconds S         quit after S seconds of game time\n"
+         "  --screenshot FILE   write a PNG of the last frame\n"
+         "  --data-dir DIR      persistent data directory\n"
+         "  --seed N            seed every random choice\n"
+         "  --scene NAME        open scene NAME instead of the usual first one\n"
+         "  --level N           play level N\n"
+         "  --script FILE       run an automation script, then quit\n"
+         "  --log               keep the diagnostic log on\n"
+         "  --fps               show the frame-rate display\n"
+         "  --size WxH          window size in pixels (default 540x960)\n"
+         "  --help              this text\n";
+}
+
+std::variant<CommandLine, CommandLineError> ParseCommandLine(const std::vector<std::string>& args) {
+  CommandLine cl;
+  using Setter = std::function<std::optional<std::string>(const std::string&)>;
+  auto positiveInt = [](std::optional<int>& out, const char* what) {
+    return [&out, what](const std::string& v) -> std::optional<std::string> {
+      auto n = ParseNumber<int>(v);
+      if (!n || *n <= 0) return std::string(what) + " needs a positive whole number, not '" + v + "'";
+      out = *n;
+      return std::nullopt;
+    };
+  };
+  auto text = [](std::string& out) {
+    return [&out](const std::string& v) -> std::optional<std::string> {
+      out = v;
+      return std::nullopt;
+    };
+  };
+  const std::map<std::string, Setter> valued = {
+      {"--frames", positiveInt(cl.frames, "--frames")},
+      {"--level", positiveInt(cl.level, "--level")},
+      {"--seconds",
+       [&](const std::string& v) -> std::optional<std::string> {
+         auto s = ParseNumber<double>(v);
+         if (!s || !(*s > 0)) return "--seconds needs a positive number, not '" + v + "'";
+         cl.seconds = *s;
+         return std::nullopt;
+       }},
+      {"--seed",
+       [&](const std::string& v) -> std::optional<std::string> {
+         auto s = ParseNumber<std::uint64_t>(v);
+         if (!s) return "--seed needs a non-negative whole number, not '" + v + "'";
+         cl.seed = *s;
+         return std::nullopt;
+       }},
+      {"--size",
+       [&](const std::string& v) -> std::optional<std::string> {
+         if (!ParseSize(v, cl.width, cl.height))
+           return "--size needs WIDTHxHEIGHT between 64 and 16384, such as 540x960, not '" + v + "'";
+         return std::nullopt;
+       }},
+      {"--screenshot", text(cl.screenshot)},
+      {"--data-dir", text(cl.dataDir)},
+      {"--scene", text(cl.scene)},
+      {"--script", text(cl.script)},
+  };
+  const std::map<std::string, bool*> switches = {
+      {"--headless", &cl.headless}, {"--log", &cl.log}, {"--fps", &cl.fps}, {"--help", &cl.help}};
+
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (auto s = switches.find(arg); s != switches.end()) {
+      *s->second = true;
+      continue;
+    }
+    auto v = valued.find(arg);
+    if (v == valued.end()) return CommandLineError{"unknown option '" + arg + "' (try --help)"};
+    if (i + 1 >= args.size() || args[i + 1].empty())
+      return CommandLineError{arg + " needs a value (try --help)"};
+    if (auto problem = v->second(args[++i])) return CommandLineError{*problem};
+  }
+  return cl;
+}
+
+}  // namespace game
