@@ -1,0 +1,26 @@
+#pragma once
+// Scales a canvas with the screen size from a reference resolution. The scale factor is
+// computed when read, so a change of the match or of the screen takes effect at the next read.
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class CanvasScaler : public Component {
+ public:
+  enum class ScreenMatchMode {
+    MatchWidthOrHeight,  ///< blend of the width (0) and height (1) factors, in log space
+    Expand,              ///< the smaller factor: the whole reference area stays visible
+    Shrink,              ///< the larger factor: the reference area fills the screen
+  };
+
+  Vec2 referenceResolution{800, 600};
+  ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
+  float matchWidthOrHeight = 0;  ///< 0 follows the width, 1 the height
+
+  /// Canvas units to screen pixels, for the current screen size.
+  float scaleFactor() const;
+};
+
+}  // namespace engine
