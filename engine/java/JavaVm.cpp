@@ -54,6 +54,10 @@ bool JavaVm::Start(const JavaVmOptions& options) {
   for (const std::string& entry : options.classPath) classPath += ":" + entry;
   // -Xrs: the JVM leaves SIGINT, SIGTERM and SIGQUIT to the host application.
   std::vector<std::string> texts = {"-Djava.class.path=" + classPath, "-Xrs"};
+#if defined(__SANITIZE_THREAD__)
+  // The attach listener (jcmd, jstack) closes its socket at exit in a way ThreadSanitizer reports.
+  texts.push_back("-XX:+DisableAttachMechanism");
+#endif
   texts.insert(texts.end(), options.options.begin(), options.options.end());
   std::vector<JavaVMOption> jvmOptions;
   for (std::string& text : texts) jvmOptions.push_back({text.data(), nullptr});
