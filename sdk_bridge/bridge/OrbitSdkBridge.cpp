@@ -1,0 +1,247 @@
+#include "sdk_bridge/bridge/OrbitSdkBridge.h"
+
+#include <openssl/rand.h>
+
+#include <algorithm>
+#include <exception>
+#include <mutex>
+#include <stdexcept>
+#include <vector>
+
+#include "engine/core/Debug.h"
+#include "engine/java/JavaActivity.h"
+#include "engine/java/JavaObject.h"
+#include "sdk_bridge/bridge/HostEventProxy.h"
+#include "sdk_bridge/bridge/Json.h"
+#include "sdk_bridge/bridge/SnapshotProxy.h"
+#include "sdk_bridge/dispatch/MainThreadDispatcher.h"
+
+namespace sdk_bridge {
+namespace {
+
+using engine::JavaObject;
+
+// Main thread only.
+std::string g_bridgeClass(OrbitSdkBridge::kDefaultBridgeClass);
+JavaObject g_bridge;
+bool g_initialized = false;
+// Every proxy handed to Java as a listener or provider. Java may call a proxy of an earlier
+// bridge object after a cold start, so they are kept for the life of the process.
+std::vector<std::shared_ptr<engine::JavaProxy>> g_attachedProxies;
+
+// Catalogue requests waiting for their answer; holding them keeps them alive while Java does.
+std::mutex g_catalogLock;
+std::vector<std::shared_ptr<StoreCatalogProxy>> g_storeCatalogProxies;
+
+SdkEvent& Handlers() {
+  static SdkEvent handlers;
+  return handlers;
+}
+
+// A random (version 4) GUID as 32 lower-case hexadecimal digits.
+std::string NewRequestId() {
+  unsigned char bytes[16];
+  if (RAND_bytes(bytes, sizeof bytes) != 1) throw std::runtime_error("no random bytes for a request id");
+  bytes[6] = static_cast<unsigned char>((bytes[6] & 0x0F) | 0x40);
+  bytes[8] = static_cast<unsigned char>((bytes[8] & 0x3F) | 0x80);
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string id;
+  for (unsigned char b : bytes) {
+    id += kHex[b >> 4];
+    id += kHex[b & 0xF];
+  }
+  return id;
+}
+
+void AnswerNotReady(const StoreCatalogCompleted& completed) {
+  MainThreadDispatcher::Enqueue([completed] {
+    if (completed) completed(std::string(OrbitSdkBridge::StoreCatalogNotReadyJson));
+  });
+}
+
+// Calls a bridge method whose Java errors are logged and answer false.
+bool CallLoggingErrors(const char* method) {
+  if (!g_bridge) return false;
+  try {
+    return g_bridge.Call<bool>(method);
+  } catch (const std::exception& e) {
+    engine::Debug::LogError(std::string("[OrbitSDK] ") + method + " failed: " + e.what());
+    return false;
+  }
+}
+
+}  // namespace
+
+const std::string& OrbitSdkBridge::BridgeClass() { return g_bridgeClass; }
+void OrbitSdkBridge::SetBridgeClass(std::string className) { g_bridgeClass = std::move(className); }
+
+SdkEvent& OrbitSdkBridge::OnEvent() { return Handlers(); }
+
+void OrbitSdkBridge::Emit(const std::string& event, const std::string& payloadJson) {
+  Handlers().Emit(event, payloadJson);
+}
+
+bool OrbitSdkBridge::Initialize(const std::string& configJson) {
+  if (g_initialized) return true;
+  if (!MainThreadDispatcher::InitializeOnMainThread()) {
+    engine::Debug::LogError("[OrbitSDK] Initialize must be called from the Host main thread.");
+    return false;
+  }
+  try {
+    JavaObject activity = engine::JavaActivity::Current();
+    if (!g_bridge) g_bridge = JavaObject(g_bridgeClass);
+    auto listener = std::make_shared<HostEventProxy>();
+    g_attachedProxies.push_back(listener);
+    g_bridge.Call("attachHost", listener->Object());
+    g_bridge.Call("initialize", activity, configJson);
+    g_initialized = true;
+    return true;
+  } catch (const std::exception& e) {
+    engine::Debug::LogError(std::string("[OrbitSDK] init failed: ") + e.what());
+    Emit("OnInitResult", Json::Object({"ok", false, "errorCode", "CONFIG_INVALID"}));
+    return false;
+  }
+}
+
+bool OrbitSdkBridge::InstallBuiltinUi() { return g_bridge && g_bridge.Call<bool>("installBuiltinUi"); }
+
+void OrbitSdkBridge::Bootstrap() {
+  if (g_bridge) g_bridge.Call("bootstrap");
+}
+
+void OrbitSdkBridge::LoginInteractive() {
+  if (g_bridge) g_bridge.Call("loginInteractive");
+}
+
+void OrbitSdkBridge::AcceptLegalDocuments() {
+  if (g_bridge) g_bridge.Call("acceptLegalDocuments");
+}
+
+bool OrbitSdkBridge::IsSignedIn() { return g_bridge && g_bridge.Call<bool>("isSignedIn"); }
+
+std::string OrbitSdkBridge::GetUserId() {
+  return g_bridge ? g_bridge.Call<std::string>("getUserId") : std::string();
+}
+
+std::string OrbitSdkBridge::GetDisplayName() {
+  return g_bridge ? g_bridge.Call<std::string>("getDisplayName") : std::string();
+}
+
+void OrbitSdkBridge::StartPurchase(const std::string& productId) {
+  if (g_bridge) g_bridge.Call("startPurchase", productId);
+}
+
+bool OrbitSdkBridge::StartConsumablePurchase(const std::string& productId,
+                                             const std::string& clientPurchaseId) {
+  if (!g_bridge || !g_initialized) return false;
+  return g_bridge.Call<bool>("startConsumablePurchase", productId, clientPurchaseId);
+}
+
+void OrbitSdkBridge::RegisterConsumableProducts(const std::string& productsJson) {
+  if (g_bridge) g_bridge.Call("registerConsumableProducts", productsJson);
+}
+
+bool OrbitSdkBridge::CanUsePayments() { return g_bridge && g_bridge.Call<bool>("canUsePayments"); }
+
+std::string OrbitSdkBridge::GetLocalizedProductPrice(const std::string& productId) {
+  return g_bridge ? g_bridge.Call<std::string>("getLocalizedProductPrice", productId) : std::string();
+}
+
+void OrbitSdkBridge::FinishPurchase(const std::string& transactionKey, bool localHandled) {
+  if (g_bridge) g_bridge.Call("finishPurchase", transactionKey, localHandled);
+}
+
+void OrbitSdkBridge::SetSnapshotProvider(std::shared_ptr<OrbitSdkSnapshotProvider> provider) {
+  if (!g_bridge) return;
+  auto proxy = std::make_shared<SnapshotProxy>(std::move(provider));
+  g_attachedProxies.push_back(proxy);
+  g_bridge.Call("setSnapshotProvider", proxy->Object());
+}
+
+void OrbitSdkBridge::MarkCloudDirty(const std::string& reason) {
+  if (g_bridge) g_bridge.Call("markCloudDirty", reason);
+}
+
+void OrbitSdkBridge::SaveCloudNow(const std::string& reason) {
+  if (g_bridge) g_bridge.Call("saveCloudNow", reason);
+}
+
+bool OrbitSdkBridge::CheckpointCloudLocal() {
+  return g_bridge && g_bridge.Call<bool>("checkpointCloudLocal");
+}
+
+std::string OrbitSdkBridge::GetCachedRemoteSnapshot() {
+  if (!g_bridge) return "{}";
+  return g_bridge.Call<std::optional<std::string>>("getCachedRemoteSnapshot").value_or("{}");
+}
+
+void OrbitSdkBridge::RedeemCode(const std::string& code) {
+  if (g_bridge) g_bridge.Call("redeemCode", code);
+}
+
+void OrbitSdkBridge::TrackEvent(const std::string& name, const std::string& propertiesJson) {
+  if (g_bridge) g_bridge.Call("trackEvent", name, propertiesJson);
+}
+
+void OrbitSdkBridge::FlushTelemetry() {
+  if (g_bridge) g_bridge.Call("flushTelemetry");
+}
+
+void OrbitSdkBridge::RequestStoreCatalog(StoreCatalogCompleted completed) {
+  if (!g_bridge) {
+    AnswerNotReady(completed);
+    return;
+  }
+  auto proxy = std::make_shared<StoreCatalogProxy>(NewRequestId(), completed);
+  {
+    std::lock_guard lock(g_catalogLock);
+    g_storeCatalogProxies.push_back(proxy);
+  }
+  try {
+    g_bridge.Call("requestStoreCatalog", proxy->RequestId(), proxy->Object());
+  } catch (const std::exception& e) {
+    ForgetStoreCatalogRequest(*proxy);
+    engine::Debug::LogError(std::string("[OrbitSDK] requestStoreCatalog failed: ") + e.what());
+    AnswerNotReady(completed);
+  }
+}
+
+void OrbitSdkBridge::ForgetStoreCatalogRequest(const StoreCatalogProxy& proxy) {
+  std::lock_guard lock(g_catalogLock);
+  auto found = std::find_if(g_storeCatalogProxies.begin(), g_storeCatalogProxies.end(),
+                            [&](const auto& pending) { return pending.get() == &proxy; });
+  if (found != g_storeCatalogProxies.end()) g_storeCatalogProxies.erase(found);
+}
+
+bool OrbitSdkBridge::SignOut() { return g_bridge && g_bridge.Call<bool>("signOut"); }
+
+bool OrbitSdkBridge::SignOutAndRestart() { return CallLoggingErrors("signOutAndRestart"); }
+
+bool OrbitSdkBridge::RestartApplication() { return CallLoggingErrors("restartApplication"); }
+
+void OrbitSdkBridge::RequestBootstrapExit(const std::string& reason) {
+  if (g_bridge) g_bridge.Call("requestBootstrapExit", reason);
+}
+
+void OrbitSdkBridge::OnHostResume() {
+  if (g_bridge) g_bridge.Call("onHostResume");
+}
+
+void OrbitSdkBridge::OnHostPause() {
+  if (g_bridge) g_bridge.Call("onHostPause");
+}
+
+void OrbitSdkBridge::OnHostStop() {
+  if (g_bridge) g_bridge.Call("onHostStop");
+}
+
+void OrbitSdkBridge::OnHostDestroy() {
+  if (g_bridge) g_bridge.Call("onHostDestroy");
+}
+
+void OrbitSdkBridge::ResetForColdStart() {
+  g_initialized = false;
+  g_bridge = JavaObject();
+}
+
+}  // namespace sdk_bridge

@@ -1,0 +1,171 @@
+#include "sdk_bridge/sample/SampleSnapshotProvider.h"
+
+#include <algorithm>
+#include <charconv>
+#include <limits>
+
+#include "engine/core/Clock.h"
+#include "engine/io/PlayerPrefs.h"
+#include "sdk_bridge/json/JSONObject.h"
+
+namespace sdk_bridge {
+namespace {
+
+using engine::PlayerPrefs;
+
+std::string Key(const char* name) { return std::string(SampleSnapshotProvider::Prefix) + name; }
+
+// The integer preferences of the snapshot, with their defaults.
+struct IntField {
+  const char* name;
+  int baseline;
+};
+constexpr IntField kCurLevel{"curLevel", SampleSnapshotProvider::BaselineCurLevel};
+constexpr IntField kMaxLevel{"maxLevel", SampleSnapshotProvider::BaselineMaxLevel};
+constexpr IntField kTutorialStep{"tutorialStep", SampleSnapshotProvider::BaselineTutorialStep};
+constexpr IntField kCurrentSkinIndex{"currentSkinIndex", 0};
+constexpr IntField kNoAds{"noAds", 0};
+constexpr IntField kSkinAUnlocked{"skinAUnlocked", 1};
+constexpr IntField kSkinAState{"skinAState", SampleSnapshotProvider::BaselineSkinAState};
+constexpr IntField kCoins{"coins", SampleSnapshotProvider::BaselineCoins};
+constexpr IntField kBooster1{"booster1", SampleSnapshotProvider::BaselineBooster1};
+constexpr const char* kSavedAt = "savedAt";
+
+int Read(const IntField& field) { return PlayerPrefs::GetInt(Key(field.name), field.baseline); }
+
+std::string Quoted(const std::string& id) {
+  std::string out = "\"";
+  for (char c : id) {
+    if (c == '\\' || c == '"') out += '\\';
+    out += c;
+  }
+  return out + '"';
+}
+
+std::string ArrayOf(const std::vector<std::string>& ids) {
+  std::string out = "[";
+  for (std::size_t i = 0; i < ids.size(); ++i) out += (i ? "," : "") + Quoted(ids[i]);
+  return out + ']';
+}
+
+std::string Joined(const std::vector<std::string>& ids) {
+  std::string out;
+  for (std::size_t i = 0; i < ids.size(); ++i) out += (i ? ";" : "") + ids[i];
+  return out;
+}
+
+void AddOnce(std::vector<std::string>& ids, std::string id) {
+  if (!id.empty() && std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(std::move(id));
+}
+
+// The node at a path of member names, or null.
+JSONObject::Ptr At(const JSONObject& root, std::initializer_list<const char*> path) {
+  JSONObject::Ptr node;
+  const JSONObject* current = &root;
+  for (const char* name : path) {
+    node = (*current)[name];
+    if (!node) return nullptr;
+    current = node.get();
+  }
+  return node;
+}
+
+void ApplyInt(const JSONObject& root, std::initializer_list<const char*> path, const IntField& field) {
+  if (auto node = At(root, path); node && node->IsNumber()) PlayerPrefs::SetInt(Key(field.name), node->i());
+}
+
+void ApplyBool(const JSONObject& root, std::initializer_list<const char*> path, const IntField& field) {
+  if (auto node = At(root, path); node && node->IsBool()) PlayerPrefs::SetInt(Key(field.name), node->b() ? 1 : 0);
+}
+
+void ApplyList(const JSONObject& root, const char* member, const char* key) {
+  auto node = root[member];
+  if (!node || !node->IsArray()) return;
+  std::vector<std::string> ids;
+  for (const auto& item : node->Children())
+    if (item && item->IsString()) AddOnce(ids, *item->str());
+  PlayerPrefs::SetString(key, Joined(ids));
+}
+
+}  // namespace
+
+std::vector<std::string> SampleSnapshotProvider::ReadList(const std::string& key) {
+  std::string stored = PlayerPrefs::GetString(key);
+  std::vector<std::string> ids;
+  std::size_t start = 0;
+  while (start <= stored.size()) {
+    std::size_t end = stored.find(';', start);
+    if (end == std::string::npos) end = stored.size();
+    AddOnce(ids, stored.substr(start, end - start));
+    start = end + 1;
+  }
+  return ids;
+}
+
+std::int64_t SampleSnapshotProvider::ReadSavedAt() {
+  std::string text = PlayerPrefs::GetString(Key(kSavedAt));
+  std::int64_t value = 0;
+  auto parsed = std::from_chars(text.data(), text.data() + text.size(), value);
+  return parsed.ec == std::errc() && parsed.ptr == text.data() + text.size() ? value : 0;
+}
+
+std::string SampleSnapshotProvider::BuildSnapshot() {
+  auto flag = [](const IntField& field) { return Read(field) != 0 ? "true" : "false"; };
+  auto number = [](const IntField& field) { return std::to_string(Read(field)); };
+  return std::string("{\"schemaVersion\":1") +
+         ",\"progress\":{\"curLevel\":" + number(kCurLevel) + ",\"maxLevel\":" + number(kMaxLevel) +
+         ",\"tutorialStep\":" + number(kTutorialStep) +
+         ",\"currentSkinIndex\":" + number(kCurrentSkinIndex) + "}" +
+         ",\"flags\":{\"noAds\":" + flag(kNoAds) + ",\"itemUnlockStates\":{\"skin_a\":" +
+         flag(kSkinAUnlocked) + "},\"skinStates\":{\"skin_a\":" + number(kSkinAState) + "}}" +
+         ",\"wallet\":{\"coins\":" + number(kCoins) + ",\"itemCounts\":{\"booster_1\":" +
+         number(kBooster1) + "},\"savedAt\":" + std::to_string(ReadSavedAt()) + "}" +
+         ",\"processedTransactions\":" + ArrayOf(ReadList(KeyTransactions)) +
+         ",\"processedGrants\":" + ArrayOf(ReadList(KeyGrants)) + "}";
+}
+
+void SampleSnapshotProvider::ApplySnapshot(const std::string& dataJson) {
+  JSONObject root(dataJson);
+  ApplyInt(root, {"progress", "curLevel"}, kCurLevel);
+  ApplyInt(root, {"progress", "maxLevel"}, kMaxLevel);
+  ApplyInt(root, {"progress", "tutorialStep"}, kTutorialStep);
+  ApplyInt(root, {"progress", "currentSkinIndex"}, kCurrentSkinIndex);
+  ApplyBool(root, {"flags", "noAds"}, kNoAds);
+  ApplyBool(root, {"flags", "itemUnlockStates", "skin_a"}, kSkinAUnlocked);
+  ApplyInt(root, {"flags", "skinStates", "skin_a"}, kSkinAState);
+  ApplyInt(root, {"wallet", "coins"}, kCoins);
+  ApplyInt(root, {"wallet", "itemCounts", "booster_1"}, kBooster1);
+  if (auto savedAt = At(root, {"wallet", "savedAt"}); savedAt && savedAt->IsNumber())
+    PlayerPrefs::SetString(Key(kSavedAt), std::to_string(savedAt->l()));
+  ApplyList(root, "processedTransactions", KeyTransactions);
+  ApplyList(root, "processedGrants", KeyGrants);
+  PlayerPrefs::Save();
+}
+
+bool SampleSnapshotProvider::HasPersistableData(const std::string& /*dataJson*/) {
+  return PlayerPrefs::HasKey(Key(kSavedAt)) || PlayerPrefs::HasKey(Key(kCurLevel.name)) ||
+         PlayerPrefs::HasKey(Key(kNoAds.name)) || PlayerPrefs::HasKey(KeyTransactions) ||
+         PlayerPrefs::HasKey(KeyGrants);
+}
+
+bool SampleSnapshotProvider::ApplyDirectReward(const std::string& transactionKey,
+                                               const std::string& rewardJson) {
+  if (transactionKey.empty()) return false;
+  std::vector<std::string> processed = ReadList(KeyTransactions);
+  if (std::find(processed.begin(), processed.end(), transactionKey) != processed.end()) return true;
+
+  JSONObject reward(rewardJson);
+  if (auto gold = reward["gold"]; gold && gold->i() > 0) {
+    std::int64_t coins = std::int64_t{Read(kCoins)} + gold->i();
+    PlayerPrefs::SetInt(Key(kCoins.name),
+                        static_cast<int>(std::min<std::int64_t>(coins, std::numeric_limits<int>::max())));
+    std::int64_t savedAt = std::max(engine::Clock::UtcNowMilliseconds(), ReadSavedAt() + 1);
+    PlayerPrefs::SetString(Key(kSavedAt), std::to_string(savedAt));
+  }
+  processed.push_back(transactionKey);
+  PlayerPrefs::SetString(KeyTransactions, Joined(processed));
+  PlayerPrefs::Save();
+  return true;
+}
+
+}  // namespace sdk_bridge
