@@ -1,0 +1,112 @@
+#pragma once
+// Shared fixtures of the Java-interop tests: a temporary data directory, and a HostEventListener
+// proxy that collects events from the SDK's threads and lets a test wait for them.
+
+#include <chrono>
+#include <condition_variable>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/java/JavaObject.h"
+#include "engine/java/JavaProxy.h"
+
+namespace javatest {
+
+inline constexpr char kBridgeClass[] = "org.orchardtrio.orbit.OrbitBridge";
+inline constexpr char kScriptedClass[] = "org.orchardtrio.orbit.testing.ScriptedOrbitBridge";
+inline constexpr char kThreadsClass[] = "org.orchardtrio.testing.JavaThreads";
+inline constexpr char kActivityClass[] = "org.orchardtrio.engine.HostActivity";
+
+/// A fresh directory under the system's temporary folder, removed with the object.
+class TempDir {
+ public:
+  TempDir() {
+    static int counter = 0;
+    path_ = std::filesystem::temp_directory_path() /
+            ("orchard-java-test-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
+    std::filesystem::remove_all(path_);
+    std::filesystem::create_directories(path_);
+  }
+  ~TempDir() { std::filesystem::remove_all(path_); }
+  const std::filesystem::path& Path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+inline std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+inline void WriteFile(const std::filesystem::path& path, const std::string& text) {
+  std::filesystem::create_directories(path.parent_path());
+  std::ofstream(path) << text;
+}
+
+struct Event {
+  std::string name;
+  nlohmann::json payload;
+};
+
+/// Collects the events Java sends to a HostEventListener, from whatever thread they come.
+class EventRecorder : public engine::JavaProxy {
+ public:
+  explicit EventRecorder(std::string interfaceName) : JavaProxy({std::move(interfaceName)}) {
+    On("onHostEvent", [this](const engine::JavaArgs& args) {
+      std::lock_guard lock(mutex_);
+      events_.push_back({args.at(0).As<std::string>(),
+                         nlohmann::json::parse(args.at(1).As<std::string>())});
+      changed_.notify_all();
+      return engine::JavaValue();
+    });
+  }
+
+  /// Waits up to 10 s for the next event named `name` after those already taken by WaitFor,
+  /// skipping others; nullopt on timeout.
+  std::optional<Event> WaitFor(const std::string& name) {
+    std::unique_lock lock(mutex_);
+    std::optional<Event> found;
+    changed_.wait_for(lock, std::chrono::seconds(10), [&] {
+      for (; next_ < events_.size(); ++next_) {
+        if (events_[next_].name == name) {
+          found = events_[next_++];
+          return true;
+        }
+      }
+      return false;
+    });
+    return found;
+  }
+
+  /// The names of every event so far, in arrival order.
+  std::vector<std::string> Names() {
+    std::lock_guard lock(mutex_);
+    std::vector<std::string> names;
+    for (const Event& event : events_) names.push_back(event.name);
+    return names;
+  }
+
+  /// Every event so far.
+  std::vector<Event> Events() {
+    std::lock_guard lock(mutex_);
+    return events_;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::vector<Event> events_;
+  std::size_t next_ = 0;
+};
+
+}  // namespace javatest
