@@ -75,6 +75,8 @@ bool CallLoggingErrors(const char* method) {
 const std::string& OrbitSdkBridge::BridgeClass() { return g_bridgeClass; }
 void OrbitSdkBridge::SetBridgeClass(std::string className) { g_bridgeClass = std::move(className); }
 
+JavaObject OrbitSdkBridge::BridgeObject() { return g_bridge; }
+
 SdkEvent& OrbitSdkBridge::OnEvent() { return Handlers(); }
 
 void OrbitSdkBridge::Emit(const std::string& event, const std::string& payloadJson) {

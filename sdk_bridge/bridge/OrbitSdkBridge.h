@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/java/JavaObject.h"
 #include "sdk_bridge/bridge/OrbitSdkSnapshotProvider.h"
 #include "sdk_bridge/bridge/SdkEvent.h"
 #include "sdk_bridge/bridge/StoreCatalogProxy.h"
@@ -34,6 +35,9 @@ class OrbitSdkBridge {
   /// Chooses another bridge class (a setting; tests use a scriptable one). Takes effect at the
   /// next Initialize that creates a bridge object.
   static void SetBridgeClass(std::string className);
+
+  /// The Java bridge object; null while detached. For integrators' own calls and for tests.
+  static engine::JavaObject BridgeObject();
 
   /// Every SDK event, on the main thread. Subscriptions survive ResetForColdStart.
   static SdkEvent& OnEvent();

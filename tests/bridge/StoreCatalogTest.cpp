@@ -1,0 +1,71 @@
+// Store-catalogue requests: one proxy per request, answers matched by request id.
+
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "engine/core/Debug.h"
+#include "tests/bridge/BridgeFixture.h"
+
+namespace sdk_bridge {
+namespace {
+
+class StoreCatalogTest : public BridgeFixture {
+ protected:
+  void SetUp() override {
+    BridgeFixture::SetUp();
+    ASSERT_TRUE(OrbitSdkBridge::Initialize("{}"));
+  }
+
+  /// Answers request `index` from a Java thread with the given id and text.
+  void Answer(int index, const std::string& requestId, engine::JavaValue resultJson) {
+    EXPECT_EQ(Scripted().Call<std::optional<std::string>>("answerCatalog", index, requestId, resultJson),
+              std::nullopt);
+  }
+
+  std::vector<std::string> answers;
+  StoreCatalogCompleted record = [this](const std::string& json) { answers.push_back(json); };
+};
+
+TEST_F(StoreCatalogTest, OnlyTheAnswerWithTheRequestsIdIsDelivered) {
+  OrbitSdkBridge::RequestStoreCatalog(record);
+  ASSERT_EQ(Scripted().Call<int>("catalogRequestCount"), 1);
+  std::string id = Scripted().Call<std::string>("catalogRequestId", 0);
+  EXPECT_TRUE(std::regex_match(id, std::regex("[0-9a-f]{32}"))) << id;
+
+  Answer(0, "someone-else", R"({"httpStatus":200})");
+  app.Step();
+  EXPECT_TRUE(answers.empty());
+
+  Answer(0, id, R"({"httpStatus":200,"code":0})");
+  EXPECT_TRUE(answers.empty()) << "delivered on the main thread, not in the Java call";
+  app.Step();
+  EXPECT_EQ(answers, (std::vector<std::string>{R"({"httpStatus":200,"code":0})"}));
+}
+
+TEST_F(StoreCatalogTest, NullOrEmptyAnswersArriveAsAnEmptyObject) {
+  OrbitSdkBridge::RequestStoreCatalog(record);
+  OrbitSdkBridge::RequestStoreCatalog(record);
+  OrbitSdkBridge::RequestStoreCatalog({});
+  Answer(0, Scripted().Call<std::string>("catalogRequestId", 0), nullptr);
+  Answer(1, Scripted().Call<std::string>("catalogRequestId", 1), "");
+  Answer(2, Scripted().Call<std::string>("catalogRequestId", 2), "{}");
+  app.Step();
+  EXPECT_EQ(answers, (std::vector<std::string>{"{}", "{}"}));
+  EXPECT_NE(Scripted().Call<std::string>("catalogRequestId", 0),
+            Scripted().Call<std::string>("catalogRequestId", 1));
+}
+
+TEST_F(StoreCatalogTest, AFailedJavaRequestIsAnsweredNotReadyOnALaterFrame) {
+  engine::ScopedLogCapture log;
+  Scripted().Call("setFailure", "requestStoreCatalog", "store offline");
+  OrbitSdkBridge::RequestStoreCatalog(record);
+  EXPECT_TRUE(log.Contains("[OrbitSDK] requestStoreCatalog failed: java.lang.IllegalStateException: store offline",
+                           engine::LogLevel::Error));
+  EXPECT_TRUE(answers.empty());
+  app.Step();
+  EXPECT_EQ(answers, (std::vector<std::string>{std::string(OrbitSdkBridge::StoreCatalogNotReadyJson)}));
+}
+
+}  // namespace
+}  // namespace sdk_bridge
