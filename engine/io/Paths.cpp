@@ -29,8 +29,8 @@ std::string HomeDirectory() {
   struct passwd entry;
   struct passwd* found = nullptr;
   char buffer[4096];
-  if (getpwuid_r(getuid(), &entry, buffer, sizeof buffer, &found) == 0 && found &&
-      found->pw_dir && *found->pw_dir)
+  if (getpwuid_r(getuid(), &entry, buffer, sizeof buffer, &found) == 0 && found && found->pw_dir &&
+      *found->pw_dir)
     return found->pw_dir;
   throw std::runtime_error(
       "No home directory to put the data directory in: set HOME or pass --data-dir DIR");

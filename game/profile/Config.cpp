@@ -47,8 +47,8 @@ void SavePreference(const char* key, bool on) {
     engine::PlayerPrefs::Save();
   } catch (const engine::PlayerPrefsError& e) {
     // The switch still holds for this run.
-    engine::Debug::LogWarning(std::string("The ") + key + " setting could not be saved: " +
-                              e.what());
+    engine::Debug::LogWarning(std::string("The ") + key +
+                              " setting could not be saved: " + e.what());
   }
 }
 
@@ -257,11 +257,9 @@ void Config::GetSound() { isSound = engine::PlayerPrefs::GetInt(SOUND, 1) == 1; 
 void Config::GetMusic() { isMusic = engine::PlayerPrefs::GetInt(MUSIC, 1) == 1; }
 
 bool Config::CheckWideScreen() {
-  return IsWiderThanNineSixteenths(engine::Screen::width(), engine::Screen::height());
-}
-
-bool Config::IsWiderThanNineSixteenths(int width, int height) {
-  return static_cast<float>(width) / static_cast<float>(height) > 0.5625f;
+  return static_cast<float>(engine::Screen::width()) /
+             static_cast<float>(engine::Screen::height()) >
+         0.5625f;
 }
 
 std::string Config::FormatTime(int seconds) {

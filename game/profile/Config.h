@@ -30,15 +30,45 @@ struct ConfigPackData;
 class Config {
  public:
   enum class ITEM_TYPE : std::int32_t {
-    ITEM_1 = 1, ITEM_2, ITEM_3, ITEM_4, ITEM_5, ITEM_6, ITEM_7, ITEM_8, ITEM_9, ITEM_10,
-    ITEM_11, ITEM_12, ITEM_13, ITEM_14, ITEM_15, ITEM_16, ITEM_17, ITEM_18, ITEM_19, ITEM_20
+    ITEM_1 = 1,
+    ITEM_2,
+    ITEM_3,
+    ITEM_4,
+    ITEM_5,
+    ITEM_6,
+    ITEM_7,
+    ITEM_8,
+    ITEM_9,
+    ITEM_10,
+    ITEM_11,
+    ITEM_12,
+    ITEM_13,
+    ITEM_14,
+    ITEM_15,
+    ITEM_16,
+    ITEM_17,
+    ITEM_18,
+    ITEM_19,
+    ITEM_20
   };
   enum class ITEMTILE_STATE : std::int32_t {
-    START = 0, START_TO_FLOOR = 1, FLOOR = 2, HOVER = 3, MOVE_TO_SLOT = 4, SLOT = 5
+    START = 0,
+    START_TO_FLOOR = 1,
+    FLOOR = 2,
+    HOVER = 3,
+    MOVE_TO_SLOT = 4,
+    SLOT = 5
   };
   enum class START_MOVE_TYPE : std::int32_t { TOP = 0, LEFT = 1, RIGHT = 2, BOTTOM = 3 };
   enum class GAME_STATE : std::int32_t {
-    START = 0, PLAYING = 1, SHOP = 2, PAUSE = 3, END = 4, WIN = 5, LOSE = 6, REWARD = 7
+    START = 0,
+    PLAYING = 1,
+    SHOP = 2,
+    PAUSE = 3,
+    END = 4,
+    WIN = 5,
+    LOSE = 6,
+    REWARD = 7
   };
   enum class ITEMHELP_TYPE : std::int32_t { UNDO = 0, SUGGEST = 1, SHUFFLE = 2 };
   enum class SHOPITEM : std::int32_t { COIN = 0, UNDO = 1, SUGGEST = 2, SHUFFLE = 3 };
@@ -63,11 +93,18 @@ class Config {
   static constexpr std::array ALL_ITEMHELP_TYPES{ITEMHELP_TYPE::UNDO, ITEMHELP_TYPE::SUGGEST,
                                                  ITEMHELP_TYPE::SHUFFLE};
   static constexpr std::array ALL_TUTS{TUT::TUT_NEXTLEVEL_LEVEL1};
-  static constexpr std::array ALL_IAP_IDS{
-      IAP_ID::tilematch_starter_pack, IAP_ID::combo_10,       IAP_ID::undo_10,
-      IAP_ID::suggest_10,             IAP_ID::shuffle_10,     IAP_ID::coin_1000,
-      IAP_ID::growth_bundle,          IAP_ID::deluxe_bundle,  IAP_ID::premium_bundle,
-      IAP_ID::coin_2000,              IAP_ID::coin_5000,      IAP_ID::tile_special_offer};
+  static constexpr std::array ALL_IAP_IDS{IAP_ID::tilematch_starter_pack,
+                                          IAP_ID::combo_10,
+                                          IAP_ID::undo_10,
+                                          IAP_ID::suggest_10,
+                                          IAP_ID::shuffle_10,
+                                          IAP_ID::coin_1000,
+                                          IAP_ID::growth_bundle,
+                                          IAP_ID::deluxe_bundle,
+                                          IAP_ID::premium_bundle,
+                                          IAP_ID::coin_2000,
+                                          IAP_ID::coin_5000,
+                                          IAP_ID::tile_special_offer};
 
   /// The enumerator's name as stored in keys and paths ("UNDO", "fruits", "coin_1000"…).
   static std::string NameOf(ITEMHELP_TYPE type);
@@ -188,10 +225,8 @@ class Config {
   static void GetMusic();
 
   // Other.
-  /// Whether the screen is wider than 9:16.
+  /// Whether the screen is wider than 9:16 (1080 × 1920 is not; 1200 × 1920 is).
   static bool CheckWideScreen();
-  /// Whether a `width` × `height` screen is wider than 9:16.
-  static bool IsWiderThanNineSixteenths(int width, int height);
   /// "hh:mm:ss" with at least two digits each; hours are not limited (360000 → "100:00:00").
   static std::string FormatTime(int seconds);
   /// Resets the caches and game-scene values at sign-out; no store is touched.

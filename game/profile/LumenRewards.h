@@ -20,7 +20,9 @@ class LumenRewards {
   static constexpr std::string_view CoinItemId = RewardReader::kCoinItemId;
 
   /// True when `token` is a JSON integer in 1 … 2147483647 (stored into `count`).
-  static bool Quantity(const Json* token, int& count) { return RewardReader::Quantity(token, count); }
+  static bool Quantity(const Json* token, int& count) {
+    return RewardReader::Quantity(token, count);
+  }
   /// Coins that a reward text is worth; 0 for empty or unreadable text.
   static std::int64_t Coins(std::string_view json) { return RewardReader::Coins(json); }
 

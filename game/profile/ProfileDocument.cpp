@@ -109,7 +109,7 @@ Json ProfileDocument::Parse(std::string_view json, const std::string& owner, boo
   Json document;
   try {
     document = Json::parse(json);
-  } catch (const Json::parse_error& e) {
+  } catch (const Json::exception& e) {  // parse_error, and out_of_range for huge numbers
     throw InvalidDataError(e.what());
   }
   if (!document.is_object())
@@ -181,9 +181,9 @@ bool ProfileDocument::HasProgress(const Json& data) {
         continue;
       }
       std::int64_t v = value.get<std::int64_t>();
-      bool changed = key == "coin"                                 ? v != 100
-                     : key == "UNDO"                               ? v != 3
-                     : key == "SUGGEST" || key == "SHUFFLE"        ? v != 4
+      bool changed = key == "coin"                                  ? v != 100
+                     : key == "UNDO"                                ? v != 3
+                     : key == "SUGGEST" || key == "SHUFFLE"         ? v != 4
                      : key == "CURR_LEVEL" || key == "CURREN_LEVEL" ? v >= 2
                                                                     : v != 0;
       if (changed) return true;

@@ -1,0 +1,37 @@
+// Fuzzes the save-file reader. A document it accepts must survive a write and a read back
+// unchanged, and its progress check must not fail.
+
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include "engine/core/Debug.h"
+#include "game/profile/ProfileDocument.h"
+#include "game/profile/ProfileErrors.h"
+
+namespace {
+
+// The owner digest of "fuzz" (SHA-256), which the seed documents carry.
+constexpr const char* kOwner = "93850b707585e404e4951a3ddc1f05a34b3d4f5fc081d616f46d8a2e8f1c8e68";
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  engine::Debug::SetEnabled(false);
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  std::string_view text(reinterpret_cast<const char*>(data), size);
+  bool allowEmpty = size % 2 == 1;
+  game::Json document;
+  try {
+    document = game::ProfileDocument::Parse(text, kOwner, allowEmpty);
+  } catch (const game::InvalidDataError&) {
+    return 0;
+  }
+  game::Json reread = game::ProfileDocument::Parse(document.dump(), kOwner, false);
+  if (reread != document) std::abort();
+  game::ProfileDocument::HasProgress(document);
+  return 0;
+}
