@@ -4,30 +4,25 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
+#include "engine/render/RenderSystem.h"
 
 namespace engine {
-namespace {
-// Enabled cameras in the order they were enabled; Camera::allCameras sorts by depth.
-std::vector<Camera*>& Registry() {
-  static std::vector<Camera*> cameras;
-  return cameras;
-}
-}  // namespace
 
-void Camera::OnEngineEnable() { Registry().push_back(this); }
-void Camera::OnEngineDisable() { std::erase(Registry(), this); }
+void Camera::OnEngineEnable() { RenderSystem::Require().AddCamera(this); }
+void Camera::OnEngineDisable() { RenderSystem::Require().RemoveCamera(this); }
 
 std::vector<Camera*> Camera::allCameras() {
-  std::vector<Camera*> cameras = Registry();
+  std::vector<Camera*> cameras = RenderSystem::Require().cameras();
   std::stable_sort(cameras.begin(), cameras.end(),
                    [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
   return cameras;
 }
 
 Camera* Camera::main() {
-  for (Camera* c : Registry())
+  const std::vector<Camera*>& cameras = RenderSystem::Require().cameras();
+  for (Camera* c : cameras)
     if (c->gameObject().CompareTag("MainCamera")) return c;
-  return Registry().empty() ? nullptr : Registry().front();
+  return cameras.empty() ? nullptr : cameras.front();
 }
 
 float Camera::aspect() const {

@@ -3,6 +3,7 @@
 // half the view height in world units; the aspect comes from the screen (or the camera's pixel
 // rect). Screen coordinates are pixels with the origin at the bottom left and y up.
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -21,6 +22,9 @@ class Camera : public Component {
   Color backgroundColor{0.19f, 0.30f, 0.47f, 1};
   /// False: this camera draws over what cameras of lower depth drew, without clearing.
   bool clearsBackground = true;
+  /// Bit n set: draws renderers on objects of GameObject layer n (all layers by default), so
+  /// that a background camera and the main camera can split the scene between them.
+  std::uint32_t cullingMask = ~0u;
 
   static Camera* main();
   /// Every enabled camera on an active object, by ascending depth.

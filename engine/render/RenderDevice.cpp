@@ -1,0 +1,194 @@
+#include "engine/render/RenderDevice.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <stdexcept>
+
+#include "engine/render/Texture.h"
+
+namespace engine {
+namespace {
+
+static_assert(sizeof(Vertex2D) == sizeof(SDL_Vertex));
+static_assert(offsetof(Vertex2D, r) == offsetof(SDL_Vertex, color));
+static_assert(offsetof(Vertex2D, uv) == offsetof(SDL_Vertex, tex_coord));
+
+std::uint8_t ToByte(float channel) {
+  return static_cast<std::uint8_t>(std::lround(Clamp01(channel) * 255.0f));
+}
+
+void SetDrawColor(SDL_Renderer* renderer, Color c) {
+  SDL_SetRenderDrawColor(renderer, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a));
+}
+
+}  // namespace
+
+RenderDevice::RenderDevice(SDL_Renderer* renderer, SDL_Surface* target)
+    : renderer_(renderer), target_(target) {
+  viewport_ = {0, 0, static_cast<float>(outputWidth()), static_cast<float>(outputHeight())};
+}
+
+RenderDevice::~RenderDevice() {
+  ForgetAll();
+  if (target_) {
+    SDL_DestroyRenderer(renderer_);
+    SDL_FreeSurface(target_);
+  }
+}
+
+void RenderDevice::ForgetAll() {
+  for (auto& [texture, uploaded] : textures_) {
+    std::erase(const_cast<Texture*>(texture)->devices_, this);
+    SDL_DestroyTexture(uploaded.handle);
+  }
+  textures_.clear();
+}
+
+namespace {
+
+std::pair<SDL_Renderer*, SDL_Surface*> CreateSoftwareTarget(int width, int height) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1),
+                                                        std::max(height, 1), 32,
+                                                        SDL_PIXELFORMAT_RGBA32);
+  if (!surface)
+    throw std::runtime_error("Couldn't create a " + std::to_string(width) + "×" +
+                             std::to_string(height) + " image to render into: " + SDL_GetError());
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  if (!renderer) {
+    SDL_FreeSurface(surface);
+    throw std::runtime_error(std::string("Couldn't create the software renderer: ") +
+                             SDL_GetError());
+  }
+  return {renderer, surface};
+}
+
+}  // namespace
+
+std::unique_ptr<RenderDevice> RenderDevice::CreateSoftware(int width, int height) {
+  auto [renderer, surface] = CreateSoftwareTarget(width, height);
+  return std::make_unique<RenderDevice>(renderer, surface);
+}
+
+void RenderDevice::MatchScreen(int width, int height) {
+  if (!target_ || width <= 0 || height <= 0 || (width == target_->w && height == target_->h))
+    return;
+  auto [renderer, surface] = CreateSoftwareTarget(width, height);
+  ForgetAll();
+  SDL_DestroyRenderer(renderer_);
+  SDL_FreeSurface(target_);
+  renderer_ = renderer;
+  target_ = surface;
+  viewport_ = {0, 0, static_cast<float>(width), static_cast<float>(height)};
+}
+
+int RenderDevice::outputWidth() const {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  return w;
+}
+
+int RenderDevice::outputHeight() const {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  return h;
+}
+
+void RenderDevice::SetViewport(Rect outputPixels) {
+  viewport_ = {std::round(outputPixels.x), std::round(outputPixels.y),
+               std::round(outputPixels.width), std::round(outputPixels.height)};
+  SDL_Rect r{static_cast<int>(viewport_.x), static_cast<int>(viewport_.y),
+             static_cast<int>(viewport_.width), static_cast<int>(viewport_.height)};
+  SDL_RenderSetViewport(renderer_, &r);
+}
+
+void RenderDevice::BeginFrame() {
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);  // the whole output, ignoring the viewport
+  SetViewport(viewport_);
+}
+
+void RenderDevice::FillRect(Rect pixels, Color color) {
+  SDL_SetRenderDrawBlendMode(renderer_, color.a < 1 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+  SetDrawColor(renderer_, color);
+  SDL_FRect r{pixels.x, pixels.y, pixels.width, pixels.height};
+  SDL_RenderFillRectF(renderer_, &r);
+}
+
+void RenderDevice::Clear(Color color) {
+  color.a = 1;
+  FillRect({0, 0, viewport_.width, viewport_.height}, color);
+}
+
+void RenderDevice::DrawTriangles(const Texture* texture, const Vertex2D* vertices,
+                                 int vertexCount, const int* indices, int indexCount) {
+  SDL_Texture* handle = texture ? Upload(*texture) : nullptr;
+  if (texture && !handle) return;
+  SDL_RenderGeometry(renderer_, handle, reinterpret_cast<const SDL_Vertex*>(vertices),
+                     vertexCount, indices, indexCount);
+}
+
+void RenderDevice::Flush() { SDL_RenderFlush(renderer_); }
+
+SDL_Texture* RenderDevice::Upload(const Texture& texture) {
+  auto [it, inserted] = textures_.try_emplace(&texture);
+  Uploaded& up = it->second;
+  if (inserted) {
+    up.handle = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                  texture.width(), texture.height());
+    if (!up.handle) {
+      SDL_Log("Couldn't upload a %d×%d texture: %s", texture.width(), texture.height(),
+              SDL_GetError());
+      textures_.erase(it);
+      return nullptr;
+    }
+    SDL_SetTextureBlendMode(up.handle, SDL_BLENDMODE_BLEND);
+    const_cast<Texture&>(texture).devices_.push_back(this);
+  }
+  if (up.version != texture.version()) {
+    SDL_UpdateTexture(up.handle, nullptr, texture.data(), texture.width() * 4);
+    SDL_SetTextureScaleMode(up.handle, texture.filterMode() == FilterMode::Point
+                                           ? SDL_ScaleModeNearest
+                                           : SDL_ScaleModeLinear);
+    up.version = texture.version();
+  }
+  return up.handle;
+}
+
+void RenderDevice::Forget(const Texture* texture) {
+  auto it = textures_.find(texture);
+  if (it == textures_.end()) return;
+  SDL_DestroyTexture(it->second.handle);
+  textures_.erase(it);
+}
+
+std::vector<Pixel> RenderDevice::ReadPixels() {
+  int w = static_cast<int>(viewport_.width), h = static_cast<int>(viewport_.height);
+  std::vector<Pixel> pixels(static_cast<std::size_t>(w) * h);
+  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), w * 4) != 0)
+    throw std::runtime_error(std::string("Couldn't read the rendered pixels: ") + SDL_GetError());
+  return pixels;
+}
+
+Pixel RenderDevice::ReadPixel(int x, int y) {
+  Pixel p;
+  SDL_Rect r{static_cast<int>(viewport_.x) + x, static_cast<int>(viewport_.y) + y, 1, 1};
+  SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_RGBA32, &p, 4);
+  return p;
+}
+
+void RenderDevice::SavePng(const std::string& path) {
+  std::vector<Pixel> pixels = ReadPixels();
+  int w = static_cast<int>(viewport_.width), h = static_cast<int>(viewport_.height);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), w, h, 32, w * 4,
+                                                            SDL_PIXELFORMAT_RGBA32);
+  int result = surface ? IMG_SavePNG(surface, path.c_str()) : -1;
+  SDL_FreeSurface(surface);
+  if (result != 0)
+    throw std::runtime_error("Couldn't write the screenshot '" + path + "': " + IMG_GetError());
+}
+
+}  // namespace engine

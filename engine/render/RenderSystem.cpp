@@ -1,0 +1,84 @@
+#include "engine/render/RenderSystem.h"
+
+#include <algorithm>
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawContext.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+
+namespace engine {
+
+RenderSystem::RenderSystem(RenderDevice* device) : device_(device) {}
+
+// Sprites and cached text own textures that forget the device as they die.
+RenderSystem::~RenderSystem() = default;
+
+RenderSystem& RenderSystem::Require() {
+  Engine& engine = Engine::Current();
+  if (auto* system = engine.GetSystem<RenderSystem>()) return *system;
+  return *engine.AddSystem(std::make_unique<RenderSystem>());
+}
+
+int RenderSystem::SortingLayerIndex(std::string_view name) const {
+  for (std::size_t i = 0; i < sortingLayers_.size(); ++i)
+    if (sortingLayers_[i] == name) return static_cast<int>(i);
+  return -1;
+}
+
+void RenderSystem::RemoveCamera(Camera* camera) { std::erase(cameras_, camera); }
+
+void RenderSystem::CollectRenderers() {
+  entries_.clear();
+  // The walk visits objects in hierarchy order; the stable sort keeps it as the last tie-break.
+  detail::ForEachActiveObject([this](GameObject& go) {
+    for (const auto& component : go.components()) {
+      auto* renderer = dynamic_cast<Renderer*>(component.get());
+      if (!renderer || !renderer->isActiveAndEnabled()) continue;
+      int layer = SortingLayerIndex(renderer->sortingLayerName);
+      if (layer < 0) {
+        if (reportedLayers_.insert(renderer->sortingLayerName).second)
+          Debug::LogError("Sorting layer '" + renderer->sortingLayerName + "' of '" + go.name() +
+                          "' is not registered, so its renderers are not drawn. Register it "
+                          "with SortingLayer::Register or SortingLayer::SetLayers.");
+        continue;
+      }
+      entries_.push_back({renderer, layer, renderer->sortingOrder, go.transform().position().z});
+    }
+    return true;
+  });
+  std::stable_sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
+    if (a.layer != b.layer) return a.layer < b.layer;
+    if (a.order != b.order) return a.order < b.order;
+    return a.z > b.z;  // farther first
+  });
+}
+
+void RenderSystem::Render() {
+  stats_ = {};
+  textCache_.NextFrame();
+  if (!device_) return;
+  device_->MatchScreen(Screen::width(), Screen::height());
+  device_->BeginFrame();
+  std::vector<Camera*> cameras = Camera::allCameras();
+  if (cameras.empty()) return;
+  CollectRenderers();
+  stats_.renderers = static_cast<int>(entries_.size());
+  for (Camera* camera : cameras) {
+    if (camera->clearsBackground) device_->Clear(camera->backgroundColor);
+    DrawContext context = DrawContext::ForCamera(*device_, *camera);
+    float cameraZ = camera->transform().position().z;
+    for (const Entry& e : entries_) {
+      if (!(camera->cullingMask & (1u << (e.renderer->gameObject().layer() & 31)))) continue;
+      if (e.z < cameraZ + camera->nearClipPlane || e.z > cameraZ + camera->farClipPlane) continue;
+      ComponentEvents::Guard(*e.renderer, "Draw", [&] { e.renderer->Draw(context); });
+    }
+    stats_.quads += context.quadCount();
+  }
+}
+
+}  // namespace engine
