@@ -1,0 +1,21 @@
+#include "game/content/GameContent.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/render/SortingLayer.h"
+#include "game/content/demo/EngineDemo.h"
+
+namespace game {
+
+void RegisterGameContent() {
+  std::vector<std::string> layers{"Default"};
+  for (int i = 1; i <= kFloorLayerCount; ++i) layers.push_back("Floor" + std::to_string(i));
+  for (const char* name : {"Hover", "Move", "Tut", "TutHover", "TutMove", "TutUI"}) layers.emplace_back(name);
+  engine::SortingLayer::SetLayers(std::move(layers));
+
+  // Build index 0 is the scene the game starts in.
+  RegisterEngineDemoScene();
+}
+
+}  // namespace game
