@@ -8,6 +8,8 @@
 namespace engine {
 
 float CanvasScaler::scaleFactor() const {
+  if (uiScaleMode == ScaleMode::ConstantPixelSize)
+    return constantScaleFactor > 0 ? constantScaleFactor : 1;
   if (referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1;
   float byWidth = Screen::width() / referenceResolution.x;
   float byHeight = Screen::height() / referenceResolution.y;

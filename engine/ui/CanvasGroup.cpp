@@ -1,0 +1,30 @@
+#include "engine/ui/CanvasGroup.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+float CanvasGroup::AlphaOf(const GameObject& object) {
+  float alpha = 1;
+  for (const Transform* t = &object.transform(); t; t = t->parent())
+    for (CanvasGroup* g : t->gameObject().GetComponents<CanvasGroup>()) {
+      if (!g->enabled()) continue;
+      alpha *= std::clamp(g->alpha, 0.0f, 1.0f);
+      if (g->ignoreParentGroups) return alpha;
+    }
+  return alpha;
+}
+
+bool CanvasGroup::InteractableAt(const GameObject& object) {
+  for (const Transform* t = &object.transform(); t; t = t->parent())
+    for (CanvasGroup* g : t->gameObject().GetComponents<CanvasGroup>()) {
+      if (!g->enabled()) continue;
+      if (!g->interactable) return false;
+      if (g->ignoreParentGroups) return true;
+    }
+  return true;
+}
+
+}  // namespace engine

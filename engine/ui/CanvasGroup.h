@@ -1,0 +1,27 @@
+#pragma once
+// CanvasGroup: settings for a whole UI subtree. Alpha multiplies the opacity of every graphic
+// below; interactable false makes the buttons and inputs below ignore the pointer; blocksRaycasts
+// false makes the subtree transparent to pointer hits (taps reach what lies underneath).
+// Nested groups combine (alphas multiply) unless a group ignores its parents.
+
+#include "engine/core/Component.h"
+
+namespace engine {
+
+class GameObject;
+
+class CanvasGroup : public Component {
+ public:
+  float alpha = 1;
+  bool interactable = true;
+  bool blocksRaycasts = true;
+  /// Starts a fresh combination here instead of continuing the enclosing groups'.
+  bool ignoreParentGroups = false;
+
+  /// The combined alpha of every enabled group at or above `object`.
+  static float AlphaOf(const GameObject& object);
+  /// False when an enabled group at or above `object` is not interactable.
+  static bool InteractableAt(const GameObject& object);
+};
+
+}  // namespace engine
