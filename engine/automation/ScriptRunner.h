@@ -1,0 +1,41 @@
+#pragma once
+// Runs a parsed automation script against the live game, one command after another, as a
+// timed sequence on a persistent object. Taps are real pointer input (press in one frame,
+// release in the next). When the script ends the application quits with status 0; a failed
+// expect or waitfor prints what was expected and found to standard error and quits with 1.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/automation/Script.h"
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class ScriptRunner : public Component {
+ public:
+  /// Writes a PNG of the last rendered frame; returns false with a reason on failure.
+  using Screenshotter = std::function<bool(const std::string& path, std::string& error)>;
+
+  /// Creates a persistent runner for the commands; `scriptName` prefixes failure messages.
+  static ScriptRunner* Launch(std::vector<ScriptCommand> commands, std::string scriptName,
+                              Screenshotter screenshot);
+
+ protected:
+  void Start() override;
+
+ private:
+  Coroutine Run();
+  Coroutine Execute(const ScriptCommand& c);
+  Coroutine Tap(Vec2 screen);
+  void Fail(const ScriptCommand& c, const std::string& found);
+
+  std::vector<ScriptCommand> commands_;
+  std::string scriptName_;
+  Screenshotter screenshot_;
+  bool failed_ = false;
+};
+
+}  // namespace engine
