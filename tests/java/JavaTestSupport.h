@@ -10,6 +10,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -34,7 +35,10 @@ class TempDir {
     std::filesystem::remove_all(path_);
     std::filesystem::create_directories(path_);
   }
-  ~TempDir() { std::filesystem::remove_all(path_); }
+  ~TempDir() {
+    std::error_code ignored;  // never throw from here; a leftover folder in /tmp is harmless
+    std::filesystem::remove_all(path_, ignored);
+  }
   const std::filesystem::path& Path() const { return path_; }
 
  private:
@@ -56,30 +60,37 @@ inline void WriteFile(const std::filesystem::path& path, const std::string& text
 struct Event {
   std::string name;
   nlohmann::json payload;
+  std::thread::id thread;  ///< the thread Java sent it on
 };
 
-/// Collects the events Java sends to a HostEventListener, from whatever thread they come.
+/// Collects the calls Java makes to a callback of the form method(String name, String json) —
+/// HostEventListener.onHostEvent, HostStoreCatalogCallback.onStoreCatalogResult — from whatever
+/// thread they come.
 class EventRecorder : public engine::JavaProxy {
  public:
-  explicit EventRecorder(std::string interfaceName) : JavaProxy({std::move(interfaceName)}) {
-    On("onHostEvent", [this](const engine::JavaArgs& args) {
+  explicit EventRecorder(std::string interfaceName, std::string method = "onHostEvent")
+      : JavaProxy({std::move(interfaceName)}) {
+    On(std::move(method), [this](const engine::JavaArgs& args) {
       std::lock_guard lock(mutex_);
       events_.push_back({args.at(0).As<std::string>(),
-                         nlohmann::json::parse(args.at(1).As<std::string>())});
+                         nlohmann::json::parse(args.at(1).As<std::string>()),
+                         std::this_thread::get_id()});
+      taken_.push_back(false);
       changed_.notify_all();
       return engine::JavaValue();
     });
   }
 
-  /// Waits up to 10 s for the next event named `name` after those already taken by WaitFor,
-  /// skipping others; nullopt on timeout.
+  /// Waits up to 10 s for the earliest event named `name` that no WaitFor returned yet;
+  /// nullopt on timeout.
   std::optional<Event> WaitFor(const std::string& name) {
     std::unique_lock lock(mutex_);
     std::optional<Event> found;
     changed_.wait_for(lock, std::chrono::seconds(10), [&] {
-      for (; next_ < events_.size(); ++next_) {
-        if (events_[next_].name == name) {
-          found = events_[next_++];
+      for (std::size_t i = 0; i < events_.size(); ++i) {
+        if (!taken_[i] && events_[i].name == name) {
+          taken_[i] = true;
+          found = events_[i];
           return true;
         }
       }
@@ -106,7 +117,7 @@ class EventRecorder : public engine::JavaProxy {
   std::mutex mutex_;
   std::condition_variable changed_;
   std::vector<Event> events_;
-  std::size_t next_ = 0;
+  std::vector<bool> taken_;
 };
 
 }  // namespace javatest
