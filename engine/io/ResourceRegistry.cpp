@@ -43,4 +43,13 @@ Template ResourceRegistry::Find(const std::string& path) const {
   return Template(path);
 }
 
+std::shared_ptr<Sprite> ResourceRegistry::FindSprite(const std::string& path) const {
+  auto it = sprites_.find(path);
+  return it == sprites_.end() ? nullptr : it->second;
+}
+
+void ResourceRegistry::KeepSprite(const std::string& path, std::shared_ptr<Sprite> sprite) {
+  sprites_[path] = std::move(sprite);
+}
+
 }  // namespace engine

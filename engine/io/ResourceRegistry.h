@@ -1,7 +1,9 @@
 #pragma once
-// The per-engine state behind Resources: registered templates and template providers. Install
-// one per engine (HeadlessApp does); game code uses the Resources facade, not this class.
+// The per-engine state behind Resources: registered templates and template providers, and the
+// sprites loaded or registered so far. Install one per engine (HeadlessApp does); game code
+// uses the Resources facade, not this class.
 
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -10,6 +12,8 @@
 #include "engine/io/Template.h"
 
 namespace engine {
+
+class Sprite;
 
 class ResourceRegistry : public EngineSystem {
  public:
@@ -28,9 +32,15 @@ class ResourceRegistry : public EngineSystem {
   /// matching prefix. Returns a not-found template when neither knows the path.
   Template Find(const std::string& path) const;
 
+  /// The sprite loaded or registered under `path`, or nullptr.
+  std::shared_ptr<Sprite> FindSprite(const std::string& path) const;
+  /// Keeps `sprite` under `path` for later loads, replacing what was there.
+  void KeepSprite(const std::string& path, std::shared_ptr<Sprite> sprite);
+
  private:
   std::unordered_map<std::string, Template::Factory> templates_;
   std::vector<std::pair<std::string, Provider>> providers_;
+  std::unordered_map<std::string, std::shared_ptr<Sprite>> sprites_;
 };
 
 }  // namespace engine

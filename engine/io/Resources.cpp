@@ -5,11 +5,13 @@
 #include "engine/core/Debug.h"
 #include "engine/io/FileSystem.h"
 #include "engine/io/Paths.h"
+#include "engine/render/Sprite.h"
 
 namespace engine {
 namespace {
 
 constexpr std::array<std::string_view, 2> kTextExtensions{".json", ".txt"};
+constexpr std::array<std::string_view, 2> kPictureExtensions{".png", ".svg"};
 
 }  // namespace
 
@@ -39,6 +41,31 @@ std::optional<nlohmann::json> Resources::LoadJson(std::string_view path) {
     Debug::LogError("Resources: \"" + std::string(path) + "\" is not valid JSON: " + e.what());
     return std::nullopt;
   }
+}
+
+std::shared_ptr<Sprite> Resources::LoadSprite(std::string_view path) {
+  ResourceRegistry& registry = ResourceRegistry::Current();
+  const std::string key(path);
+  if (auto sprite = registry.FindSprite(key)) return sprite;
+  const std::string base = Paths::AssetsPath() + "/" + key;
+  for (std::string_view extension : kPictureExtensions) {
+    const std::string file = base + std::string(extension);
+    if (!FileSystem::Current().Exists(file)) continue;
+    try {
+      auto sprite = Sprite::Load(file);
+      registry.KeepSprite(key, sprite);
+      return sprite;
+    } catch (const TextureLoadError& e) {
+      Debug::LogError("Resources: cannot load the sprite \"" + key + "\": " + e.what());
+      return nullptr;
+    }
+  }
+  Debug::LogError("Resources: no sprite \"" + key + "\" (looked for " + base + ".png and .svg)");
+  return nullptr;
+}
+
+void Resources::RegisterSprite(std::string path, std::shared_ptr<Sprite> sprite) {
+  ResourceRegistry::Current().KeepSprite(path, std::move(sprite));
 }
 
 Template Resources::LoadTemplate(std::string_view path) {

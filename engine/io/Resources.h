@@ -1,9 +1,11 @@
 #pragma once
 // Resources: what the game loads by path from the assets directory (Paths::AssetsPath()).
 // Paths have no extension and use '/' ("Shop/coin_store", "DM_Level/Level12"). Templates are
-// code, registered per engine by name or by path prefix. A resource that is missing returns
-// none and logs an error naming its path.
+// code, registered per engine by name or by path prefix; sprites come from picture files or
+// are registered by code (pictures drawn at start). A resource that is missing returns none
+// and logs an error naming its path.
 
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -14,6 +16,8 @@
 
 namespace engine {
 
+class Sprite;
+
 class Resources {
  public:
   /// The text of "<assets>/<path>.json", else of "<assets>/<path>.txt". Main thread.
@@ -21,6 +25,12 @@ class Resources {
   /// The same file read as JSON; a file that is not valid JSON logs the parser's message
   /// with the path and returns none. Main thread.
   static std::optional<nlohmann::json> LoadJson(std::string_view path);
+
+  /// The sprite registered under `path`, else "<assets>/<path>.png" or ".svg" loaded once per
+  /// engine at 100 pixels per unit and shared by every later load. Main thread.
+  static std::shared_ptr<Sprite> LoadSprite(std::string_view path);
+  /// Makes LoadSprite(path) answer `sprite` for the current engine.
+  static void RegisterSprite(std::string path, std::shared_ptr<Sprite> sprite);
 
   /// The template registered for `path` (by name or by a provider); a not-found template
   /// (false, path kept) otherwise. Copy it with Instantiate(template, parent). Main thread.

@@ -8,6 +8,7 @@
 #include "engine/io/Paths.h"
 #include "engine/io/Resources.h"
 #include "engine/io/TempDirectory.h"
+#include "engine/render/Sprite.h"
 
 namespace engine {
 namespace {
@@ -59,6 +60,24 @@ TEST_F(ResourcesTest, MissingOrBrokenResourcesReturnNoneAndLogTheirPath) {
   } catch (const MissingResourceError& e) {
     EXPECT_NE(std::string(e.what()).find("DM_Level/Level1001"), std::string::npos) << e.what();
   }
+}
+
+TEST_F(ResourcesTest, SpritesLoadFromPictureFilesOnceOrFromWhatCodeRegistered) {
+  WriteAsset("Sprite/fruits/7.svg",
+             R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20">)"
+             R"(<rect width="40" height="20" fill="red"/></svg>)");
+  auto seven = Resources::LoadSprite("Sprite/fruits/7");
+  ASSERT_NE(seven, nullptr);
+  EXPECT_EQ(seven->size(), (Vec2{0.4f, 0.2f}));
+  EXPECT_EQ(Resources::LoadSprite("Sprite/fruits/7"), seven) << "loaded once, then shared";
+
+  auto drawn = Sprite::Create(std::make_shared<Texture>(8, 8));
+  Resources::RegisterSprite("Sprite/fruits/8", drawn);
+  EXPECT_EQ(Resources::LoadSprite("Sprite/fruits/8"), drawn);
+
+  ScopedLogCapture log;
+  EXPECT_EQ(Resources::LoadSprite("Sprite/fruits/9"), nullptr);
+  EXPECT_TRUE(log.Contains(assets / "Sprite/fruits/9.png", LogLevel::Error));
 }
 
 // Records, from its Awake, what the copied tree looked like at that moment.
