@@ -44,13 +44,19 @@ std::string Quoted(const std::string& id) {
 
 std::string ArrayOf(const std::vector<std::string>& ids) {
   std::string out = "[";
-  for (std::size_t i = 0; i < ids.size(); ++i) out += (i ? "," : "") + Quoted(ids[i]);
+  for (std::size_t i = 0; i < ids.size(); ++i) {
+    if (i) out += ',';
+    out += Quoted(ids[i]);
+  }
   return out + ']';
 }
 
 std::string Joined(const std::vector<std::string>& ids) {
   std::string out;
-  for (std::size_t i = 0; i < ids.size(); ++i) out += (i ? ";" : "") + ids[i];
+  for (std::size_t i = 0; i < ids.size(); ++i) {
+    if (i) out += ';';
+    out += ids[i];
+  }
   return out;
 }
 
@@ -110,18 +116,44 @@ std::int64_t SampleSnapshotProvider::ReadSavedAt() {
 }
 
 std::string SampleSnapshotProvider::BuildSnapshot() {
-  auto flag = [](const IntField& field) { return Read(field) != 0 ? "true" : "false"; };
-  auto number = [](const IntField& field) { return std::to_string(Read(field)); };
-  return std::string("{\"schemaVersion\":1") +
-         ",\"progress\":{\"curLevel\":" + number(kCurLevel) + ",\"maxLevel\":" + number(kMaxLevel) +
-         ",\"tutorialStep\":" + number(kTutorialStep) +
-         ",\"currentSkinIndex\":" + number(kCurrentSkinIndex) + "}" +
-         ",\"flags\":{\"noAds\":" + flag(kNoAds) + ",\"itemUnlockStates\":{\"skin_a\":" +
-         flag(kSkinAUnlocked) + "},\"skinStates\":{\"skin_a\":" + number(kSkinAState) + "}}" +
-         ",\"wallet\":{\"coins\":" + number(kCoins) + ",\"itemCounts\":{\"booster_1\":" +
-         number(kBooster1) + "},\"savedAt\":" + std::to_string(ReadSavedAt()) + "}" +
-         ",\"processedTransactions\":" + ArrayOf(ReadList(KeyTransactions)) +
-         ",\"processedGrants\":" + ArrayOf(ReadList(KeyGrants)) + "}";
+  std::string out;
+  auto number = [&](const char* name, std::int64_t value) {
+    out += '"';
+    out += name;
+    out += "\":";
+    out += std::to_string(value);
+  };
+  auto flag = [&](const char* name, const IntField& field) {
+    out += '"';
+    out += name;
+    out += Read(field) != 0 ? "\":true" : "\":false";
+  };
+  out += "{\"schemaVersion\":1,\"progress\":{";
+  number("curLevel", Read(kCurLevel));
+  out += ',';
+  number("maxLevel", Read(kMaxLevel));
+  out += ',';
+  number("tutorialStep", Read(kTutorialStep));
+  out += ',';
+  number("currentSkinIndex", Read(kCurrentSkinIndex));
+  out += "},\"flags\":{";
+  flag("noAds", kNoAds);
+  out += ",\"itemUnlockStates\":{";
+  flag("skin_a", kSkinAUnlocked);
+  out += "},\"skinStates\":{";
+  number("skin_a", Read(kSkinAState));
+  out += "}},\"wallet\":{";
+  number("coins", Read(kCoins));
+  out += ",\"itemCounts\":{";
+  number("booster_1", Read(kBooster1));
+  out += "},";
+  number("savedAt", ReadSavedAt());
+  out += "},\"processedTransactions\":";
+  out += ArrayOf(ReadList(KeyTransactions));
+  out += ",\"processedGrants\":";
+  out += ArrayOf(ReadList(KeyGrants));
+  out += '}';
+  return out;
 }
 
 void SampleSnapshotProvider::ApplySnapshot(const std::string& dataJson) {

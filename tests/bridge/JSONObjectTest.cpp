@@ -137,14 +137,21 @@ TEST(JSONObjectTest, EmptyKeyIsNeverFound) {
 
 TEST(JSONObjectTest, LargeObjectsKeepOrderAndFindEveryKey) {
   std::string text = "{";
-  for (int k = 0; k < 100; ++k) text += (k ? ",\"k" : "\"k") + std::to_string(k) + "\":" + std::to_string(k);
+  for (int k = 0; k < 100; ++k) {
+    if (k) text += ',';
+    text += "\"k";
+    text += std::to_string(k);
+    text += "\":";
+    text += std::to_string(k);
+  }
   text += ",\"k7\":700,\"k70\":7000}";
   JSONObject doc(text);
   ASSERT_EQ(doc.Count(), 100);
   for (int k = 0; k < 100; ++k) {
     int expected = k == 7 ? 700 : k == 70 ? 7000 : k;
-    EXPECT_EQ(doc["k" + std::to_string(k)]->i(), expected);
-    EXPECT_EQ(doc.Keys()[static_cast<std::size_t>(k)], "k" + std::to_string(k));
+    std::string key = std::string("k").append(std::to_string(k));
+    EXPECT_EQ(doc[key]->i(), expected);
+    EXPECT_EQ(doc.Keys()[static_cast<std::size_t>(k)], key);
   }
 }
 
