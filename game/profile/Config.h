@@ -123,7 +123,7 @@ class Config {
   static constexpr const char* TUT_2 = "tut_2";
   static constexpr const char* TUT_3 = "tut_3";
   static constexpr const char* TUT_4 = "tut_4";
-  static inline const std::string IAP = "iap_";
+  static constexpr const char* IAP = "iap_";
   static constexpr const char* DAILY_FREECOIN = "daily_freecoin";
   static constexpr int MAX_LEVEL = 1000;
   static constexpr int PRICE_COIN_REVIVE = 100;

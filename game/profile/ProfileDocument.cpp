@@ -41,6 +41,7 @@ const Json* Member(const Json& object, const char* name) {
 
 bool TextEquals(const Json* token, const std::string& expected) {
   if (!token) return false;
+  if (token->is_string()) return token->get_ref<const std::string&>() == expected;
   auto text = RewardReader::TextOf(*token);
   return text && *text == expected;
 }
