@@ -2,12 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <filesystem>
-#include <fstream>
 
 #include "engine/app/HeadlessApp.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/WavFixture.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -17,29 +16,15 @@
 namespace engine {
 namespace {
 
-// A silent 16-bit mono PCM WAV file of the given length.
-void WriteWav(const std::string& path, double seconds) {
-  const std::uint32_t rate = 8000;
-  const std::uint32_t bytes = static_cast<std::uint32_t>(seconds * rate) * 2;
-  std::ofstream out(path, std::ios::binary);
-  auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-  auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-  out << "RIFF";
-  u32(36 + bytes);
-  out << "WAVEfmt ";
-  u32(16), u16(1), u16(1), u32(rate), u32(rate * 2), u16(2), u16(16);
-  out << "data";
-  u32(bytes);
-  out << std::string(bytes, '\0');
-}
+using testing_support::WriteSilentWav;
 
 class AudioSourceTest : public ::testing::Test {
  protected:
   AudioSourceTest() {
     Paths::SetAssetsPath(assets.path());
     std::filesystem::create_directories(assets / "audio/music");
-    WriteWav(assets / "audio/click2.wav", 0.25);
-    WriteWav(assets / "audio/music/bg1.wav", 2.0);
+    WriteSilentWav(assets / "audio/click2.wav", 0.25);
+    WriteSilentWav(assets / "audio/music/bg1.wav", 2.0);
     click = AudioClip::Load("click2");
     music = AudioClip::Load("music/bg1");
   }
