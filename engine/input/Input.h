@@ -30,12 +30,15 @@ class Input {
   static int touchCount();
   /// The pointer's last position; meaningful while touchCount() > 0.
   static Vec2 mousePosition();
-  /// True in the frame a key went down.
+  /// True in the frame a key went down (key names in any case).
   static bool GetKeyDown(const std::string& key);
+  /// True while a key is held: from its down event until its up event.
+  static bool GetKey(const std::string& key);
   /// Text typed this frame (UTF-8), for text inputs.
   static const std::string& inputString();
 
-  // Feeding: events are queued and consumed at the start of the next frame, in order.
+  // Feeding: events are queued and consumed at the start of the next frame, in order (see
+  // InputSystem.h). Main thread only; throw std::logic_error if the engine has no InputSystem.
   static void QueuePointer(PointerEvent e);
   static void QueueKey(KeyEvent e);
   static void QueueText(std::string utf8);

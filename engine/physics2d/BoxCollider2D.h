@@ -1,0 +1,16 @@
+#pragma once
+// A rectangle collider: `size` in local units, centred on `offset`.
+
+#include "engine/physics2d/Collider2D.h"
+
+namespace engine {
+
+class BoxCollider2D : public Collider2D {
+ public:
+  /// Width and height in local units (before the transform's scale).
+  Vec2 size{1, 1};
+
+  Shape2D WorldShape() const override;
+};
+
+}  // namespace engine

@@ -1,0 +1,17 @@
+#pragma once
+// A circle collider: `radius` in local units, centred on `offset`. Under uneven scale the
+// world radius uses the larger of the x and y scales.
+
+#include "engine/physics2d/Collider2D.h"
+
+namespace engine {
+
+class CircleCollider2D : public Collider2D {
+ public:
+  /// Radius in local units (before the transform's scale).
+  float radius = 0.5f;
+
+  Shape2D WorldShape() const override;
+};
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+#include "engine/physics2d/Collider2D.h"
+
+#include "engine/core/Engine.h"
+#include "engine/physics2d/Physics2DSystem.h"
+
+namespace engine {
+
+std::vector<Collider2D*> Collider2D::GetContacts() const {
+  std::vector<Collider2D*> out;
+  out.reserve(runtime_.contacts.size());
+  for (const Contact& c : runtime_.contacts) out.push_back(c.other);
+  return out;
+}
+
+void Collider2D::OnEngineEnable() {
+  if (auto* system = Engine::Current().GetSystem<Physics2DSystem>()) system->Register(*this);
+}
+
+void Collider2D::OnEngineDisable() {
+  if (runtime_.system) runtime_.system->Unregister(*this);
+}
+
+void Collider2D::OnEngineDestroy() {
+  if (runtime_.system) runtime_.system->Forget(*this);
+}
+
+}  // namespace engine

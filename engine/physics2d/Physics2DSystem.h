@@ -1,0 +1,77 @@
+#pragma once
+// 2D physics for one engine: the colliders enabled on active objects, their trigger contacts,
+// and the trigger pass (frame phase 8) that reports contacts as they begin and end.
+//
+// ── Contacts ─────────────────────────────────────────────────────────────────────────────
+//  A contact is a pair of enabled colliders on active objects, on different objects, at least
+//  one a trigger, whose world shapes overlap with positive area (edges that touch do not).
+//  Begin   reported once, in the pass that first finds the overlap, to each side: every enabled
+//          component of the collider's object gets OnTriggerEnter2D(other). A contact begins
+//          by movement, by enabling a collider, by activating its object or an ancestor, or by
+//          creation.
+//  End     by separation, or when a side is disabled, deactivated (itself or an ancestor) or
+//          destroyed. Reported in the next pass with OnTriggerExit2D(other), only to a side
+//          that is still enabled and active: the side switched off or destroyed gets nothing.
+//  Switching a collider off drops its contacts at once; switching it on again finds them
+//  afresh in the next pass (a new enter), even within the same frame.
+//  Within one pass enters are reported before exits, so that an overlap counter never dips to
+//  zero when a partner is switched off and on again within a frame.
+//  A collider switched off after the pass and destroyed at the end of the same frame reports
+//  its pending exits during the destroy pass, while it still exists.
+//  A scene change drops the contacts of the unloaded scene's colliders without exits.
+// Main thread only, like the rest of the engine.
+
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/physics2d/BroadPhaseGrid.h"
+#include "engine/physics2d/Collider2D.h"
+
+namespace engine {
+
+class Physics2DSystem final : public EngineSystem {
+ public:
+  void RunTriggerPass() override;
+  void OnSceneUnloading() override;
+
+  /// Enabled colliders on active objects (destroyed ones until the end of the frame), in a
+  /// fixed but unspecified order. Not owned.
+  const std::vector<Collider2D*>& colliders() const { return colliders_; }
+
+ private:
+  friend class Collider2D;
+  struct Entry {
+    Collider2D* collider;
+    const GameObject* object;
+    bool isTrigger;
+    Shape2D shape;
+  };
+  struct Report {
+    Collider2D* receiver;
+    Collider2D* other;
+  };
+
+  void Register(Collider2D& c);
+  /// Drops the collider's contacts; its partners get an exit in the next pass.
+  void Unregister(Collider2D& c);
+  /// The collider is about to be freed: exits still due about it are reported now.
+  void Forget(Collider2D& c);
+
+  void CollectShapes();
+  void Touch(Collider2D& a, Collider2D& b);
+  void EndContacts(Collider2D& c);
+  void AddContact(Collider2D& a, Collider2D& b);
+  static void RemoveContactAt(Collider2D& c, int k);
+  static void SwapRemove(Collider2D& c, int k);
+  static void Deliver(const Report& report, bool enter);
+
+  std::vector<Collider2D*> colliders_;
+  unsigned pass_ = 0;
+  std::vector<Entry> entries_;
+  std::vector<Aabb2D> bounds_;  // parallel to entries_
+  BroadPhaseGrid grid_;
+  std::vector<Report> enters_;
+  std::vector<Report> exits_;
+};
+
+}  // namespace engine

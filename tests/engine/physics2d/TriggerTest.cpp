@@ -1,0 +1,230 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/app/HeadlessApp.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/physics2d/BoxCollider2D.h"
+#include "engine/physics2d/CircleCollider2D.h"
+#include "engine/physics2d/Physics2D.h"
+
+namespace engine {
+namespace {
+
+using Log = std::vector<std::string>;
+
+Log Sorted(Log log) {
+  std::sort(log.begin(), log.end());
+  return log;
+}
+
+// Records "A+B" when A's object is told that B entered, "A-B" when B left.
+class ContactLog : public Component {
+ public:
+  explicit ContactLog(Log* log) : log_(log) {}
+
+ protected:
+  void OnTriggerEnter2D(Collider2D& other) override { log_->push_back(name() + "+" + other.name()); }
+  void OnTriggerExit2D(Collider2D& other) override { log_->push_back(name() + "-" + other.name()); }
+
+ private:
+  Log* log_;
+};
+
+class TriggerTest : public ::testing::Test {
+ protected:
+  /// A unit box trigger at (x, y) on a new object that logs its contacts.
+  BoxCollider2D* Box(const std::string& name, float x, float y = 0, Transform* parent = nullptr,
+                     bool trigger = true) {
+    GameObject* go = GameObject::Create(name, parent);
+    go->transform().SetLocalPosition({x, y, 0});
+    auto* box = go->AddComponent<BoxCollider2D>();
+    box->isTrigger = trigger;
+    go->AddComponent<ContactLog>(&log);
+    return box;
+  }
+  /// Steps one frame and returns what was logged in it, in order.
+  Log Frame() {
+    log.clear();
+    app.Step();
+    return log;
+  }
+
+  HeadlessApp app;
+  Log log;
+};
+
+TEST_F(TriggerTest, EnterIsReportedOnceToBothSides) {
+  Box("A", 0);
+  Box("B", 0.5f);
+  EXPECT_TRUE(log.empty()) << "contacts form in the trigger pass, not at creation";
+  EXPECT_EQ(Sorted(Frame()), (Log{"A+B", "B+A"}));
+  EXPECT_EQ(Frame(), Log{}) << "a lasting overlap is not reported again";
+}
+
+TEST_F(TriggerTest, WhatMakesAContact) {
+  Box("A", 0);
+  Box("EdgeToEdge", 1);                                 // touches A's right edge
+  Box("Solid", 0, 0.5f, nullptr, /*trigger=*/false);    // meets A, a trigger
+  Box("OtherSolid", -0.2f, 0.5f, nullptr, false);       // two solids never form a contact
+  auto* parent = GameObject::Create("Scaled");
+  parent->transform().SetLocalPosition({0, -3, 0});
+  parent->transform().SetLocalScale({3, 1, 1});
+  Box("Child", 0, 0, &parent->transform());  // spans x -1.5 .. 1.5
+  Box("Far", 1.2f, -3);
+  GameObject* twin = GameObject::Create("Twin");
+  twin->AddComponent<BoxCollider2D>()->isTrigger = true;
+  twin->AddComponent<BoxCollider2D>()->isTrigger = true;  // colliders of one object never meet
+  twin->AddComponent<ContactLog>(&log);
+  twin->transform().SetLocalPosition({0, 6, 0});
+  EXPECT_EQ(Frame().size(), 6u) << ::testing::PrintToString(log);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "A+Solid"), 1);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "A+OtherSolid"), 1);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "Child+Far"), 1) << "the parent's scale counts";
+}
+
+struct EndCase {
+  const char* name;
+  std::function<void(GameObject& a, GameObject& aParent)> end;
+  Log expected;
+};
+
+void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
+
+class ContactEnd : public TriggerTest, public ::testing::WithParamInterface<EndCase> {};
+
+TEST_P(ContactEnd, ExitGoesToTheSideStillActiveInTheNextPass) {
+  GameObject* aParent = GameObject::Create("Parent");
+  GameObject& a = Box("A", 0, 0, &aParent->transform())->gameObject();
+  Box("B", 0.5f);
+  Frame();
+  log.clear();
+  GetParam().end(a, *aParent);
+  EXPECT_TRUE(log.empty()) << "nothing is reported outside the trigger pass";
+  EXPECT_EQ(Sorted(Frame()), GetParam().expected);
+  EXPECT_EQ(Frame(), Log{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Causes, ContactEnd,
+    ::testing::Values(
+        EndCase{"Separation",
+                [](GameObject& a, GameObject&) { a.transform().SetLocalPosition({5, 0, 0}); },
+                {"A-B", "B-A"}},
+        EndCase{"DisablingTheCollider",
+                [](GameObject& a, GameObject&) { a.GetComponent<Collider2D>()->SetEnabled(false); },
+                {"B-A"}},
+        EndCase{"DeactivatingTheObject", [](GameObject& a, GameObject&) { a.SetActive(false); },
+                {"B-A"}},
+        EndCase{"DeactivatingAnAncestor", [](GameObject&, GameObject& p) { p.SetActive(false); },
+                {"B-A"}},
+        EndCase{"DestroyingTheObject", [](GameObject& a, GameObject&) { Destroy(&a); }, {"B-A"}},
+        EndCase{"DestroyingAnAncestor", [](GameObject&, GameObject& p) { Destroy(&p); }, {"B-A"}},
+        EndCase{"DestroyingTheCollider",
+                [](GameObject& a, GameObject&) { Destroy(a.GetComponent<Collider2D>()); },
+                {"B-A"}},
+        EndCase{"ShrinkingToNothing",
+                [](GameObject& a, GameObject&) { a.transform().SetLocalScale({0, 0, 0}); },
+                {"A-B", "B-A"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TriggerTest, ReactivationFindsContactsAfreshEvenInTheSameFrame) {
+  GameObject& a = Box("A", 0)->gameObject();
+  Box("B", 0.5f);
+  Frame();
+  a.SetActive(false);
+  a.SetActive(true);
+  Log frame = Frame();
+  EXPECT_EQ(Sorted(frame), (Log{"A+B", "B+A", "B-A"}));
+  // B hears of the new contact before the old one's end, so a counter of overlaps on B never
+  // reads zero in between.
+  EXPECT_LT(std::find(frame.begin(), frame.end(), "B+A"), std::find(frame.begin(), frame.end(), "B-A"));
+  a.GetComponent<Collider2D>()->SetEnabled(false);
+  Frame();
+  a.GetComponent<Collider2D>()->SetEnabled(true);
+  EXPECT_EQ(Sorted(Frame()), (Log{"A+B", "B+A"}));
+}
+
+TEST_F(TriggerTest, ActivatingAnOverlappingObjectFormsContactsInTheNextPass) {
+  GameObject* detector = GameObject::Create("Detector");
+  detector->SetActive(false);
+  Box("A", 0, 0, &detector->transform());
+  Box("B", 0.5f);
+  EXPECT_EQ(Frame(), Log{});
+  detector->SetActive(true);
+  EXPECT_TRUE(log.empty());
+  EXPECT_EQ(Sorted(Frame()), (Log{"A+B", "B+A"}));
+}
+
+TEST_F(TriggerTest, ExitDueWhenTheColliderIsFreedIsReportedWhileItStillExists) {
+  // Switched off after this frame's pass and destroyed at the end of the same frame: the exit
+  // cannot wait for the next pass, whose `other` would be gone.
+  GameObject& a = Box("A", 0)->gameObject();
+  Box("B", 0.5f);
+  Frame();
+  struct DestroyInOnDestroy : Component {
+    GameObject* victim = nullptr;
+    void OnDestroy() override {
+      victim->SetActive(false);
+      Destroy(victim);
+    }
+  };
+  GameObject* trigger = GameObject::Create("Trigger");
+  trigger->AddComponent<DestroyInOnDestroy>()->victim = &a;
+  Destroy(trigger);
+  Frame();
+  EXPECT_EQ(log, Log{"B-A"});
+}
+
+TEST_F(TriggerTest, SceneChangeDropsContactsWithoutExits) {
+  SceneManager::RegisterScene("Empty", [] {});
+  BoxCollider2D* kept = Box("Kept", 0);
+  DontDestroyOnLoad(&kept->gameObject());
+  Box("Gone", 0.5f);
+  Frame();
+  SceneManager::LoadScene("Empty");
+  EXPECT_EQ(Frame(), Log{});
+  EXPECT_TRUE(kept->GetContacts().empty());
+  EXPECT_EQ(Frame(), Log{});
+}
+
+TEST_F(TriggerTest, OverlapPointAllOrdersNearestTheCameraFirst) {
+  auto place = [&](const std::string& name, float z, bool trigger) {
+    BoxCollider2D* box = Box(name, 0, 0, nullptr, trigger);
+    box->transform().SetLocalPosition({0, 0, z});
+    return box;
+  };
+  place("Back", 5, false);
+  place("Earlier", 0, false);
+  place("Later", 0, false);
+  place("Front", -2, true);
+  Box("Elsewhere", 3);
+  std::vector<std::string> names;
+  for (Collider2D* c : Physics2D::OverlapPointAll({0.1f, 0.1f})) names.push_back(c->name());
+  EXPECT_EQ(names, (std::vector<std::string>{"Front", "Later", "Earlier", "Back"}));
+  EXPECT_EQ(Physics2D::OverlapPoint({0.1f, 0.1f})->name(), "Front");
+  EXPECT_EQ(Physics2D::OverlapPoint({10, 10}), nullptr);
+}
+
+TEST_F(TriggerTest, CopiesKeepSettingsButNotContacts) {
+  BoxCollider2D* a = Box("A", 0);
+  a->size = {2, 2};
+  Box("B", 0.5f);
+  Frame();
+  GameObject* copy = Instantiate(a->gameObject());
+  copy->SetName("Copy");
+  auto* copied = copy->GetComponent<BoxCollider2D>();
+  EXPECT_EQ(copied->size, (Vec2{2, 2}));
+  EXPECT_TRUE(copied->isTrigger);
+  EXPECT_TRUE(copied->GetContacts().empty());
+  Log frame = Frame();
+  EXPECT_EQ(std::count(frame.begin(), frame.end(), "Copy+B"), 1);
+  EXPECT_EQ(std::count(frame.begin(), frame.end(), "Copy+A"), 1);
+}
+
+}  // namespace
+}  // namespace engine
