@@ -10,20 +10,13 @@
 #include "engine/audio/SilentAudioOutput.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
+#include "engine/io/FileSystem.h"
 #include "engine/io/Paths.h"
 
 namespace engine {
 namespace {
 
 constexpr std::array<std::string_view, 2> kClipExtensions{".wav", ".ogg"};
-
-bool FileExists(const std::string& path) {
-  if (std::FILE* file = std::fopen(path.c_str(), "rb")) {
-    std::fclose(file);
-    return true;
-  }
-  return false;
-}
 
 }  // namespace
 
@@ -63,7 +56,7 @@ std::shared_ptr<const AudioClip> AudioSystem::LoadClip(std::string_view name) {
   const std::string base = Paths::AssetsPath() + "/audio/" + key;
   for (std::string_view extension : kClipExtensions) {
     const std::string path = base + std::string(extension);
-    if (!FileExists(path)) continue;
+    if (!FileSystem::Current().Exists(path)) continue;
     std::string error;
     auto decoded = output_->Decode(path, error);
     if (!decoded) {
@@ -105,11 +98,12 @@ void AudioSystem::StartVoice(const AudioSource& source, std::shared_ptr<const Au
 }
 
 void AudioSystem::StopVoices(const AudioSource& source, bool clipOnly) {
-  std::erase_if(voices_, [&](const Voice& voice) {
-    if (voice.sourceId != source.GetInstanceID() || (clipOnly && voice.oneShot)) return false;
-    output_->Stop(voice.id);
-    return true;
-  });
+  auto stops = [&](const Voice& voice) {
+    return voice.sourceId == source.GetInstanceID() && !(clipOnly && voice.oneShot);
+  };
+  for (const Voice& voice : voices_)
+    if (stops(voice)) output_->Stop(voice.id);
+  std::erase_if(voices_, stops);
 }
 
 bool AudioSystem::IsClipPlaying(const AudioSource& source) const {

@@ -1,8 +1,6 @@
 #pragma once
 // Integer cell coordinates and cell ranges for grids and tile maps.
 
-#include <algorithm>
-
 namespace engine {
 
 struct Vec2Int {

@@ -1,5 +1,6 @@
 #include "engine/tilemap/Tilemap.h"
 
+#include <algorithm>
 #include <climits>
 
 #include "engine/core/Transform.h"
