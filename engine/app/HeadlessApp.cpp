@@ -1,16 +1,23 @@
 #include "engine/app/HeadlessApp.h"
 
 #include <cmath>
+#include <stdexcept>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Screen.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
 #include "engine/io/ResourceRegistry.h"
 #include "engine/io/StreamingAssetRequests.h"
+#include "engine/physics2d/Physics2DSystem.h"
+#include "engine/render/Camera.h"
 
 namespace engine {
 
 HeadlessApp::HeadlessApp(Options options) : options_(options), engine_(std::make_unique<Engine>()) {
   Screen::SetSize(options.width, options.height);
+  engine_->AddSystem(std::make_unique<InputSystem>());
+  engine_->AddSystem(std::make_unique<Physics2DSystem>());
   engine_->AddSystem(std::make_unique<ResourceRegistry>());
   engine_->AddSystem(std::make_unique<StreamingAssetRequests>());
   engine_->AddSystem(std::make_unique<AudioSystem>(AudioSystem::Device::None));
@@ -24,6 +31,25 @@ void HeadlessApp::Step(int frames) {
 
 void HeadlessApp::StepSeconds(double seconds) {
   Step(static_cast<int>(std::ceil(seconds / options_.step - 1e-9)));
+}
+
+void HeadlessApp::PressAt(Vec2 screen) { Input::QueuePointer({PointerPhase::Down, screen}); }
+void HeadlessApp::MoveTo(Vec2 screen) { Input::QueuePointer({PointerPhase::Move, screen}); }
+void HeadlessApp::ReleaseAt(Vec2 screen) { Input::QueuePointer({PointerPhase::Up, screen}); }
+
+Vec2 HeadlessApp::ScreenPointOf(Vec3 world) const {
+  const Camera* camera = Camera::main();
+  if (!camera)
+    throw std::logic_error(
+        "HeadlessApp: no main camera to map a world point to the screen. Add a Camera to an "
+        "active object (tag it \"MainCamera\") first.");
+  return camera->WorldToScreenPoint(world).xy();
+}
+
+void HeadlessApp::TapWorld(Vec3 world) {
+  Vec2 screen = ScreenPointOf(world);
+  PressAt(screen);
+  ReleaseAt(screen);
 }
 
 }  // namespace engine

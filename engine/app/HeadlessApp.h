@@ -26,6 +26,17 @@ class HeadlessApp {
   void StepSeconds(double seconds);
   double step() const { return options_.step; }
 
+  // Pointer injection as finger 0, dispatched at the next Step. Screen pixels, origin bottom
+  // left; several calls before one Step arrive in that frame, in order.
+  void PressAt(Vec2 screen);
+  void MoveTo(Vec2 screen);
+  void ReleaseAt(Vec2 screen);
+  /// The screen position of a world point through the main camera; throws std::logic_error
+  /// when there is no main camera.
+  Vec2 ScreenPointOf(Vec3 world) const;
+  /// Queues a press and a release at the world point's screen position: a tap in one frame.
+  void TapWorld(Vec3 world);
+
  private:
   Options options_;
   std::unique_ptr<Engine> engine_;
