@@ -141,8 +141,8 @@ void LoadKnown(JNIEnv* env) {
   k.numberLongValue = env->GetMethodID(k.number, "longValue", "()J");
   k.numberDoubleValue = env->GetMethodID(k.number, "doubleValue", "()D");
   k.charValue = env->GetMethodID(k.character, "charValue", "()C");
-  k.newProxy = env->GetStaticMethodID(k.handler, "newProxy",
-                                      "(J[Ljava/lang/Class;)Ljava/lang/Object;");
+  k.newProxy =
+      env->GetStaticMethodID(k.handler, "newProxy", "(J[Ljava/lang/Class;)Ljava/lang/Object;");
   k.nativeExceptionInit = env->GetMethodID(k.nativeException, "<init>", "(Ljava/lang/String;)V");
   if (env->ExceptionCheck()) throw JavaInterop::TakeException(env);
 }
@@ -218,17 +218,18 @@ std::string ClassNameOf(JNIEnv* env, jclass cls) {
 
 // ---- classes and their members --------------------------------------------------------------
 
-std::mutex g_classesMutex;
-std::unordered_map<std::string, std::unique_ptr<JavaClassInfo>> g_classes;  // by binary name
-std::unordered_map<std::string, JavaClassInfo*> g_classAliases;             // by requested name
+// Never destroyed: JVM threads may still call in while the process runs its exit handlers.
+std::mutex& g_classesMutex = *new std::mutex;
+auto& g_classes = *new std::unordered_map<std::string, std::unique_ptr<JavaClassInfo>>;  // binary
+auto& g_classAliases = *new std::unordered_map<std::string, JavaClassInfo*>;  // as requested
 
 JavaKind KindOf(JNIEnv* env, jclass type) {
   const Known& k = g_known;
   const std::pair<jclass, JavaKind> primitives[] = {
-      {k.primitiveVoid, JavaKind::Void},   {k.primitiveBoolean, JavaKind::Boolean},
-      {k.primitiveInt, JavaKind::Int},     {k.primitiveLong, JavaKind::Long},
+      {k.primitiveVoid, JavaKind::Void},     {k.primitiveBoolean, JavaKind::Boolean},
+      {k.primitiveInt, JavaKind::Int},       {k.primitiveLong, JavaKind::Long},
       {k.primitiveDouble, JavaKind::Double}, {k.primitiveFloat, JavaKind::Float},
-      {k.primitiveByte, JavaKind::Byte},   {k.primitiveChar, JavaKind::Char},
+      {k.primitiveByte, JavaKind::Byte},     {k.primitiveChar, JavaKind::Char},
       {k.primitiveShort, JavaKind::Short}};
   for (const auto& [cls, kind] : primitives)
     if (env->IsSameObject(type, cls)) return kind;
@@ -256,8 +257,11 @@ std::vector<JavaType> ParameterTypes(JNIEnv* env, jobject member, jmethodID gett
 
 // Reads the public methods and constructors of a class; called once per class, under its lock.
 void LoadMembers(JNIEnv* env, JavaClassInfo& info) {
+  info.methods.clear();  // a failed earlier attempt may have left some
+  info.constructors.clear();
   JavaLocalFrame frame(env, 16);
-  auto methods = static_cast<jobjectArray>(env->CallObjectMethod(info.cls, g_known.classGetMethods));
+  auto methods =
+      static_cast<jobjectArray>(env->CallObjectMethod(info.cls, g_known.classGetMethods));
   JavaInterop::Check(env);
   for (jsize i = 0, n = env->GetArrayLength(methods); i < n; ++i) {
     JavaLocalFrame item(env, 8);
@@ -319,8 +323,9 @@ constexpr int kNoMatch = -1;
 int Fit(JNIEnv* env, const JavaType& parameter, const JavaValue& value) {
   const Known& k = g_known;
   auto boxesTo = [&](jclass boxed) {
-    return parameter.kind == JavaKind::Object && env->IsAssignableFrom(boxed, parameter.cls) ? 3
-                                                                                            : kNoMatch;
+    return parameter.kind == JavaKind::Object && env->IsAssignableFrom(boxed, parameter.cls)
+               ? 3
+               : kNoMatch;
   };
   return std::visit(
       [&](const auto& v) -> int {
@@ -331,16 +336,23 @@ int Fit(JNIEnv* env, const JavaType& parameter, const JavaValue& value) {
           return parameter.kind == JavaKind::Boolean ? 0 : boxesTo(k.boolean);
         } else if constexpr (std::is_same_v<T, std::int32_t>) {
           switch (parameter.kind) {
-            case JavaKind::Int: return 0;
-            case JavaKind::Long: return 1;
-            case JavaKind::Double: return 2;
-            default: return boxesTo(k.integer);
+            case JavaKind::Int:
+              return 0;
+            case JavaKind::Long:
+              return 1;
+            case JavaKind::Double:
+              return 2;
+            default:
+              return boxesTo(k.integer);
           }
         } else if constexpr (std::is_same_v<T, std::int64_t>) {
           switch (parameter.kind) {
-            case JavaKind::Long: return 0;
-            case JavaKind::Double: return 2;
-            default: return boxesTo(k.longClass);
+            case JavaKind::Long:
+              return 0;
+            case JavaKind::Double:
+              return 2;
+            default:
+              return boxesTo(k.longClass);
           }
         } else if constexpr (std::is_same_v<T, double>) {
           return parameter.kind == JavaKind::Double ? 0 : boxesTo(k.doubleClass);
@@ -405,11 +417,21 @@ std::string Describe(std::string_view owner, std::string_view name, const JavaMe
 jvalue ToJvalue(JNIEnv* env, const JavaType& parameter, const JavaValue& value) {
   jvalue out{};
   switch (parameter.kind) {
-    case JavaKind::Boolean: out.z = value.As<bool>() ? JNI_TRUE : JNI_FALSE; break;
-    case JavaKind::Int: out.i = value.As<std::int32_t>(); break;
-    case JavaKind::Long: out.j = value.As<std::int64_t>(); break;
-    case JavaKind::Double: out.d = value.As<double>(); break;
-    default: out.l = JavaInterop::Box(env, value); break;
+    case JavaKind::Boolean:
+      out.z = value.As<bool>() ? JNI_TRUE : JNI_FALSE;
+      break;
+    case JavaKind::Int:
+      out.i = value.As<std::int32_t>();
+      break;
+    case JavaKind::Long:
+      out.j = value.As<std::int64_t>();
+      break;
+    case JavaKind::Double:
+      out.d = value.As<double>();
+      break;
+    default:
+      out.l = JavaInterop::Box(env, value);
+      break;
   }
   return out;
 }
@@ -422,7 +444,9 @@ JavaValue CallAs(JNIEnv* env, const JavaMember& member, jclass cls, jobject targ
   };
   JavaValue result;
   switch (member.result.kind) {
-    case JavaKind::Void: call(&JNIEnv::CallVoidMethodA, &JNIEnv::CallStaticVoidMethodA); break;
+    case JavaKind::Void:
+      call(&JNIEnv::CallVoidMethodA, &JNIEnv::CallStaticVoidMethodA);
+      break;
     case JavaKind::Boolean:
       result = call(&JNIEnv::CallBooleanMethodA, &JNIEnv::CallStaticBooleanMethodA) == JNI_TRUE;
       break;
@@ -489,9 +513,9 @@ JNIEnv* JavaInterop::Env() {
       throw JavaException("java.lang.InternalError", "cannot attach this thread to the JVM");
     t_attachment.attached = true;
   } else if (status != JNI_OK) {
-    throw JavaException("java.lang.InternalError",
-                        "the JVM does not offer JNI version 1.8 (GetEnv: " +
-                            std::to_string(status) + ")");
+    throw JavaException(
+        "java.lang.InternalError",
+        "the JVM does not offer JNI version 1.8 (GetEnv: " + std::to_string(status) + ")");
   }
   t_env = env;
   return env;
@@ -527,8 +551,7 @@ JavaException JavaInterop::TakeException(JNIEnv* env) {
   std::string trace = StackTraceOf(env, error);
   JavaObject throwable = Adopt(env, error);
   env->DeleteLocalRef(error);
-  return JavaException(std::move(name), std::move(message), std::move(trace),
-                       std::move(throwable));
+  return JavaException(std::move(name), std::move(message), std::move(trace), std::move(throwable));
 }
 
 void JavaInterop::ThrowInJava(JNIEnv* env, std::exception_ptr error) {
@@ -765,8 +788,8 @@ jobject JavaInterop::ToReturn(JNIEnv* env, const JavaValue& value, jclass return
                               std::string_view method) {
   auto mismatch = [&]() -> JavaException {
     return JavaException("java.lang.ClassCastException",
-                         "the handler of " + std::string(method) + " returned " +
-                             value.TypeName() + "; Java expects " + ClassNameOf(env, returnType));
+                         "the handler of " + std::string(method) + " returned " + value.TypeName() +
+                             "; Java expects " + ClassNameOf(env, returnType));
   };
   const Known& k = g_known;
   bool isNumber = value.Is<double>() || value.Is<std::int32_t>() || value.Is<std::int64_t>();
@@ -792,8 +815,9 @@ jobject JavaInterop::ToReturn(JNIEnv* env, const JavaValue& value, jclass return
       break;
     case JavaKind::Float:
       if (!isNumber) throw mismatch();
-      result = env->CallStaticObjectMethod(k.floatClass, k.floatValueOf,
-                                           static_cast<double>(static_cast<jfloat>(value.As<double>())));
+      result =
+          env->CallStaticObjectMethod(k.floatClass, k.floatValueOf,
+                                      static_cast<double>(static_cast<jfloat>(value.As<double>())));
       break;
     case JavaKind::Object:
       result = Box(env, value);
@@ -821,10 +845,10 @@ void JavaInterop::RegisterNatives(JNIEnv* env) {
   };
   JavaLocalFrame frame(env, 16);
   if (env->RegisterNatives(g_known.handler, kHandlerNatives, std::size(kHandlerNatives)) != 0)
-    throw JavaException("java.lang.NoSuchMethodError",
-                        "the native methods of " + std::string(kHandlerClass) +
-                            " do not match engine/java's registration table: " +
-                            TakeException(env).what());
+    throw JavaException(
+        "java.lang.NoSuchMethodError",
+        "the native methods of " + std::string(kHandlerClass) +
+            " do not match engine/java's registration table: " + TakeException(env).what());
   // The other direction: every native method Java declares must be in the table.
   auto methods = static_cast<jobjectArray>(
       env->CallObjectMethod(g_known.handler, g_known.classGetDeclaredMethods));

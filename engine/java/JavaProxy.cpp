@@ -9,9 +9,10 @@ namespace engine {
 namespace {
 
 // The live proxies by id. Java holds only the id, so a call after the C++ object is gone finds
-// nothing here and is refused instead of touching freed memory.
-std::shared_mutex g_liveMutex;
-std::unordered_map<std::uint64_t, std::weak_ptr<JavaProxy>> g_live;
+// nothing here and is refused instead of touching freed memory. Never destroyed: JVM threads
+// may still call in while the process runs its exit handlers.
+std::shared_mutex& g_liveMutex = *new std::shared_mutex;
+auto& g_live = *new std::unordered_map<std::uint64_t, std::weak_ptr<JavaProxy>>;
 std::uint64_t g_nextId = 1;
 
 std::shared_ptr<JavaProxy> FindLive(std::uint64_t id) {
@@ -73,8 +74,7 @@ JavaValue JavaProxy::Invoke(std::string_view method, const JavaArgs& args) {
   if (it == handlers_.end()) {
     std::string names;
     for (const std::string& name : interfaceNames_) names += (names.empty() ? "" : ", ") + name;
-    throw std::logic_error("JavaProxy for " + names + " has no handler for " +
-                           std::string(method));
+    throw std::logic_error("JavaProxy for " + names + " has no handler for " + std::string(method));
   }
   return it->second(args);
 }
@@ -85,9 +85,9 @@ jobject JNICALL JavaInterop::NativeInvoke(JNIEnv* env, jclass, jlong id, jstring
     std::string name = ToUtf8(env, method);
     std::shared_ptr<JavaProxy> proxy = FindLive(static_cast<std::uint64_t>(id));
     if (!proxy)
-      throw JavaException("java.lang.IllegalStateException",
-                          "JavaProxy#" + std::to_string(id) +
-                              " was released on the C++ side; " + name + " was not run");
+      throw JavaException("java.lang.IllegalStateException", "JavaProxy#" + std::to_string(id) +
+                                                                 " was released on the C++ side; " +
+                                                                 name + " was not run");
     JavaArgs values;
     jsize count = args ? env->GetArrayLength(args) : 0;
     values.reserve(static_cast<std::size_t>(count));

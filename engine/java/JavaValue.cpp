@@ -12,8 +12,8 @@ JavaValue::JavaValue(JavaObject value) {
 }
 
 std::string JavaValue::TypeName() const {
-  static constexpr const char* kNames[] = {"null", "boolean", "int", "long", "double",
-                                           "java.lang.String"};
+  static constexpr const char* kNames[] = {"null", "boolean", "int",
+                                           "long", "double",  "java.lang.String"};
   if (auto* object = std::get_if<JavaObject>(&value_)) return object->ClassName();
   return kNames[value_.index()];
 }

@@ -18,8 +18,8 @@ namespace engine {
 
 class JavaValue {
  public:
-  using Storage =
-      std::variant<std::nullptr_t, bool, std::int32_t, std::int64_t, double, std::string, JavaObject>;
+  using Storage = std::variant<std::nullptr_t, bool, std::int32_t, std::int64_t, double,
+                               std::string, JavaObject>;
 
   /// Java null.
   JavaValue() : value_(nullptr) {}
@@ -43,7 +43,9 @@ class JavaValue {
   bool IsNull() const { return std::holds_alternative<std::nullptr_t>(value_); }
   /// True when the value holds exactly T (one of Storage's types).
   template <typename T>
-  bool Is() const { return std::holds_alternative<T>(value_); }
+  bool Is() const {
+    return std::holds_alternative<T>(value_);
+  }
 
   /// The value as T: bool, std::int32_t, std::int64_t (also from int), double (also from int and
   /// long), std::string (null reads as empty), std::optional<std::string>, JavaObject (null reads

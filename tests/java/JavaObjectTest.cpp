@@ -97,7 +97,9 @@ TEST(JavaObject, StringsCrossUtf16Intact) {
   EXPECT_EQ(builder.Call<int>("codePointAt", 5), 0x1F34E);
   // Invalid UTF-8 becomes U+FFFD instead of corrupting the Java string.
   JavaObject bad = JavaObject::New("java.lang.StringBuilder", std::string("a\xFF") + "b");
-  EXPECT_EQ(bad.ToString(), "a\xEF\xBF\xBD" "b");
+  EXPECT_EQ(bad.ToString(),
+            "a\xEF\xBF\xBD"
+            "b");
 }
 
 TEST(JavaObject, JavaExceptionsCarryClassAndMessage) {
@@ -110,7 +112,8 @@ TEST(JavaObject, JavaExceptionsCarryClassAndMessage) {
   EXPECT_NE(outOfRange.StackTrace().find("at java.base/"), std::string::npos);
   EXPECT_TRUE(outOfRange.Throwable().IsInstanceOf("java.lang.IndexOutOfBoundsException"));
 
-  JavaException parse = Thrown([] { JavaObject::CallStatic("java.lang.Integer", "parseInt", "x"); });
+  JavaException parse =
+      Thrown([] { JavaObject::CallStatic("java.lang.Integer", "parseInt", "x"); });
   EXPECT_EQ(parse.JavaClass(), "java.lang.NumberFormatException");
 
   // A pending exception is cleared: the next call works.
@@ -136,9 +139,9 @@ TEST(JavaObject, InteropFailuresAreJavaExceptions) {
        "java.lang.ClassCastException", "int cannot be read as java.lang.String"},
       {"no such constructor", [] { JavaObject::New("java.util.ArrayList", "x"); },
        "java.lang.NoSuchMethodException", "no public constructor"},
-      {"call on null", [] { JavaObject().Call("size"); }, "java.lang.NullPointerException",
-       "size"},
-      {"instance method called statically", [] { JavaObject::CallStatic("java.util.ArrayList", "size"); },
+      {"call on null", [] { JavaObject().Call("size"); }, "java.lang.NullPointerException", "size"},
+      {"instance method called statically",
+       [] { JavaObject::CallStatic("java.util.ArrayList", "size"); },
        "java.lang.NoSuchMethodException", "static"},
   };
   for (const Case& c : cases) {

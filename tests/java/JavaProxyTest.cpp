@@ -31,7 +31,8 @@ class TestProxy : public JavaProxy {
 };
 
 std::shared_ptr<TestProxy> Runnable(std::function<void()> body) {
-  auto proxy = std::make_shared<TestProxy>(std::initializer_list<std::string_view>{"java.lang.Runnable"});
+  auto proxy =
+      std::make_shared<TestProxy>(std::initializer_list<std::string_view>{"java.lang.Runnable"});
   proxy->On("run", [body](const JavaArgs&) {
     body();
     return JavaValue();
@@ -63,8 +64,8 @@ TEST(JavaProxy, ConvertsArgumentsAndResults) {
   EXPECT_EQ(sum->Object().Call<int>("applyAsInt", 3, 4), 7);
 
   // Java sorts with a C++ comparator: Java calls it, with boxed objects it unboxes.
-  auto byLength = std::make_shared<TestProxy>(
-      std::initializer_list<std::string_view>{"java.util.Comparator"});
+  auto byLength =
+      std::make_shared<TestProxy>(std::initializer_list<std::string_view>{"java.util.Comparator"});
   byLength->On("compare", [](const JavaArgs& args) {
     return JavaValue(static_cast<int>(args.at(0).As<std::string>().size()) -
                      static_cast<int>(args.at(1).As<std::string>().size()));
@@ -123,7 +124,8 @@ TEST(JavaProxy, CppExceptionsReachJavaWithTheirMessage) {
        "java.lang.ClassCastException: double cannot be read as int"},
   };
   for (const Case& c : cases) {
-    auto proxy = std::make_shared<TestProxy>(std::initializer_list<std::string_view>{"java.lang.Runnable"});
+    auto proxy =
+        std::make_shared<TestProxy>(std::initializer_list<std::string_view>{"java.lang.Runnable"});
     proxy->On("run", c.handler);
     EXPECT_EQ(RunOnJavaThread(*proxy), c.seenByJava) << c.name;
   }
@@ -150,7 +152,9 @@ TEST(JavaProxy, ResultsOfTheWrongTypeFailInJava) {
     const char* message;
   };
   const Case cases[] = {
-      {"test", {JavaValue(1)}, "the handler of test returned java.lang.String; Java expects boolean"},
+      {"test",
+       {JavaValue(1)},
+       "the handler of test returned java.lang.String; Java expects boolean"},
       {"getAsInt", {}, "the handler of getAsInt returned null; Java expects int"},
   };
   for (const Case& c : cases) {
@@ -162,7 +166,8 @@ TEST(JavaProxy, ResultsOfTheWrongTypeFailInJava) {
       EXPECT_EQ(e.JavaMessage(), c.message);
     }
   }
-  auto silent = std::make_shared<TestProxy>(std::initializer_list<std::string_view>{"java.lang.Runnable"});
+  auto silent =
+      std::make_shared<TestProxy>(std::initializer_list<std::string_view>{"java.lang.Runnable"});
   EXPECT_NE(RunOnJavaThread(*silent).find("has no handler for run"), std::string::npos);
 }
 
@@ -183,7 +188,8 @@ TEST(JavaProxy, ReleasedProxyAnswersJavaWithAnException) {
 TEST(JavaProxy, ReleaseDuringACallWaitsForTheCallToEnd) {
   // The running call keeps the object alive; it is destroyed on the Java thread afterwards.
   struct Watched : TestProxy {
-    Watched(std::atomic<bool>& destroyed) : TestProxy({"java.lang.Runnable"}), destroyed(destroyed) {}
+    Watched(std::atomic<bool>& destroyed)
+        : TestProxy({"java.lang.Runnable"}), destroyed(destroyed) {}
     ~Watched() override { destroyed = true; }
     std::atomic<bool>& destroyed;
   };
@@ -215,9 +221,11 @@ TEST(JavaProxy, MisuseIsReported) {
   TestProxy unshared({"java.lang.Runnable"});
   EXPECT_THROW(unshared.Object(), std::logic_error);
 
-  auto missing = std::make_shared<TestProxy>(std::initializer_list<std::string_view>{"org.example.Nope"});
+  auto missing =
+      std::make_shared<TestProxy>(std::initializer_list<std::string_view>{"org.example.Nope"});
   EXPECT_THROW(missing->Object(), JavaException);
-  auto notInterface = std::make_shared<TestProxy>(std::initializer_list<std::string_view>{"java.lang.String"});
+  auto notInterface =
+      std::make_shared<TestProxy>(std::initializer_list<std::string_view>{"java.lang.String"});
   try {
     notInterface->Object();
     FAIL();
@@ -247,8 +255,8 @@ TEST(JavaProxy, ManyJavaThreadsKeepTheirOrder) {
     std::set<std::thread::id> threads;
   };
   auto sink = std::make_shared<Sink>();
-  auto failure = JavaObject::CallStatic<std::optional<std::string>>(kThreadsClass, "hammer",
-                                                                    sink->Object(), kThreads, kCalls);
+  auto failure = JavaObject::CallStatic<std::optional<std::string>>(
+      kThreadsClass, "hammer", sink->Object(), kThreads, kCalls);
   EXPECT_EQ(failure, std::nullopt);
   std::lock_guard lock(sink->mutex);
   EXPECT_EQ(sink->outOfOrder, 0);

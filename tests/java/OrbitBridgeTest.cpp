@@ -28,9 +28,8 @@ class MemorySnapshots : public JavaProxy {
       : JavaProxy({"org.orchardtrio.orbit.OrbitBridge$HostSnapshotProvider"}),
         local_(std::move(local)) {
     On("buildSnapshot", [this](const JavaArgs&) { return JavaValue(Note("build", Local())); });
-    On("migrateSnapshot", [this](const JavaArgs& a) {
-      return JavaValue(Note("migrate", a.at(0).As<std::string>()));
-    });
+    On("migrateSnapshot",
+       [this](const JavaArgs& a) { return JavaValue(Note("migrate", a.at(0).As<std::string>())); });
     On("hasPersistableData", [this](const JavaArgs& a) {
       return JavaValue(Note("hasPersistable", a.at(0).As<std::string>()) != "{}");
     });
@@ -147,7 +146,10 @@ TEST_F(OrbitBridgeTest, InvalidConfigurationsMakeInitializeThrow) {
       {"no products", [](json& c) { c.erase("products"); }, "products is missing"},
       {"repeated product", [](json& c) { c["products"].push_back(c["products"][0]); },
        "products[5].productId repeats coins_300"},
-      {"code without outcome", [](json& c) { c["giftCodes"].push_back({{"code", "X"}}); },
+      {"code without outcome",
+       [](json& c) {
+         c["giftCodes"].push_back({{"code", "X"}});
+       },
        "giftCodes[2].rewardJson give either"},
       {"codes differ only in case", [](json& c) { c["giftCodes"][1]["code"] = "orchard100"; },
        "repeats orchard100"},
@@ -158,7 +160,8 @@ TEST_F(OrbitBridgeTest, InvalidConfigurationsMakeInitializeThrow) {
     c.change(config);
     JavaObject fresh(kBridgeClass);
     try {
-      fresh.Call("initialize", Activity(), config.is_string() ? config.get<std::string>() : config.dump());
+      fresh.Call("initialize", Activity(),
+                 config.is_string() ? config.get<std::string>() : config.dump());
       ADD_FAILURE() << c.name << ": accepted";
     } catch (const JavaException& e) {
       EXPECT_EQ(e.JavaClass(), "java.lang.IllegalArgumentException") << c.name;
@@ -202,7 +205,8 @@ TEST_F(OrbitBridgeTest, SnapshotIsUploadedAtBootstrapAndOnSave) {
   Start(BaseConfig(), snapshots);
   std::string user = Bootstrap();
   Event sync = Next("CloudSyncStateChanged");
-  EXPECT_EQ(sync.payload, json({{"phase", "initial_sync"}, {"state", "started"}, {"errorCode", ""}}));
+  EXPECT_EQ(sync.payload,
+            json({{"phase", "initial_sync"}, {"state", "started"}, {"errorCode", ""}}));
   EXPECT_EQ(Next("CloudSyncStateChanged").payload["state"], "uploaded");
   json copy = json::parse(javatest::ReadFile(Sdk("cloud/" + user + ".json")));
   EXPECT_EQ(copy["data"], R"({"coins":5})");
@@ -228,8 +232,9 @@ TEST_F(OrbitBridgeTest, NewerCloudCopyReplacesTheLocalSnapshotThroughGuardedAppl
   Next("CloudSyncStateChanged");
   Next("CloudSyncStateChanged");
   // Another device saved revision 7.
-  javatest::WriteFile(Sdk("cloud/" + user + ".json"),
-                      json({{"userId", user}, {"revision", 7}, {"data", R"({"coins":99})"}}).dump());
+  javatest::WriteFile(
+      Sdk("cloud/" + user + ".json"),
+      json({{"userId", user}, {"revision", 7}, {"data", R"({"coins":99})"}}).dump());
 
   // A host that changed its snapshot meanwhile refuses the guarded apply: its copy is kept.
   auto refusing = std::make_shared<MemorySnapshots>(R"({"coins":8})", false);
@@ -242,8 +247,9 @@ TEST_F(OrbitBridgeTest, NewerCloudCopyReplacesTheLocalSnapshotThroughGuardedAppl
   EXPECT_EQ(copy["data"], R"({"coins":8})");
   EXPECT_EQ(copy["revision"], 8);
 
-  javatest::WriteFile(Sdk("cloud/" + user + ".json"),
-                      json({{"userId", user}, {"revision", 9}, {"data", R"({"coins":99})"}}).dump());
+  javatest::WriteFile(
+      Sdk("cloud/" + user + ".json"),
+      json({{"userId", user}, {"revision", 9}, {"data", R"({"coins":99})"}}).dump());
   auto second = std::make_shared<MemorySnapshots>(R"({"coins":5})");
   Start(BaseConfig(), second);
   Bootstrap();
@@ -410,7 +416,8 @@ TEST_F(OrbitBridgeTest, StoreCatalogueAnswersInTheEnvelope) {
     int httpStatus;
     const char* errorCode;
   };
-  const Case cases[] = {{"ok", 200, ""}, {"server_error", 503, "SERVER_ERROR"},
+  const Case cases[] = {{"ok", 200, ""},
+                        {"server_error", 503, "SERVER_ERROR"},
                         {"network_error", 0, "NETWORK_ERROR"}};
   for (const Case& c : cases) {
     json config = BaseConfig();

@@ -43,12 +43,14 @@ TEST_F(ScriptedBridgeTest, RecordsEveryCallWithItsArguments) {
   bridge.Call("trackEvent", "level_start", "{\"level\":1}");
   EXPECT_EQ(Calls(), json::parse(R"([
       {"method":"attachHost","args":["<object>"]},
-      {"method":"initialize","args":[")" + dir.Path().string() + R"(","{\"a\":1}"]},
+      {"method":"initialize","args":[")" +
+                                 dir.Path().string() + R"(","{\"a\":1}"]},
       {"method":"startConsumablePurchase","args":["coins_300","cp-1"]},
       {"method":"finishPurchase","args":["txn-1",false]},
       {"method":"trackEvent","args":["level_start","{\"level\":1}"]}])"));
   EXPECT_EQ(bridge.Call<int>("callCount", "finishPurchase"), 1);
-  EXPECT_EQ(bridge.Call<std::string>("lastArgs", "trackEvent"), R"(["level_start","{\"level\":1}"])");
+  EXPECT_EQ(bridge.Call<std::string>("lastArgs", "trackEvent"),
+            R"(["level_start","{\"level\":1}"])");
   EXPECT_EQ(bridge.Call<std::optional<std::string>>("lastArgs", "bootstrap"), std::nullopt);
   bridge.Call("clearCalls");
   EXPECT_EQ(Calls(), json::array());
@@ -90,8 +92,9 @@ TEST_F(ScriptedBridgeTest, SendsEventsFromAnyJavaThread) {
   EXPECT_EQ(events->WaitFor("RedeemResult")->payload["ok"], true);
 
   constexpr int kThreads = 8, kEach = 500;
-  EXPECT_EQ(bridge.Call<std::optional<std::string>>("sendEventsFromThreads", "Tick", kThreads, kEach),
-            std::nullopt);
+  EXPECT_EQ(
+      bridge.Call<std::optional<std::string>>("sendEventsFromThreads", "Tick", kThreads, kEach),
+      std::nullopt);
   std::vector<int> next(kThreads, 0);
   std::set<std::thread::id> threads;
   int outOfOrder = 0;
@@ -114,7 +117,8 @@ TEST_F(ScriptedBridgeTest, SnapshotCallsRunOnJavaThreadsAndReportTheirOutcome) {
       On("tryApplySnapshot", [](const JavaArgs& a) {
         return JavaValue(a.at(0).As<std::string>() == a.at(1).As<std::string>());
       });
-      On("applySnapshot", [](const JavaArgs&) -> JavaValue { throw std::runtime_error("bad doc"); });
+      On("applySnapshot",
+         [](const JavaArgs&) -> JavaValue { throw std::runtime_error("bad doc"); });
     }
   };
   auto snapshots = std::make_shared<Provider>();
@@ -124,7 +128,8 @@ TEST_F(ScriptedBridgeTest, SnapshotCallsRunOnJavaThreadsAndReportTheirOutcome) {
     int ticket = bridge.Call<int>("startSnapshotCall", method, first, second);
     return json::parse(bridge.Call<std::string>("awaitSnapshotCall", ticket, std::int64_t{10000}));
   };
-  EXPECT_EQ(outcome("buildSnapshot"), json::parse(R"({"done":true,"ok":true,"value":"{\"coins\":1}"})"));
+  EXPECT_EQ(outcome("buildSnapshot"),
+            json::parse(R"({"done":true,"ok":true,"value":"{\"coins\":1}"})"));
   EXPECT_EQ(outcome("tryApplySnapshot", "a", "a")["value"], true);
   EXPECT_EQ(outcome("tryApplySnapshot", "a", "b")["value"], false);
   json failed = outcome("applySnapshot", "{}");

@@ -5,7 +5,8 @@ import java.util.UUID;
 import java.util.regex.Pattern;
 
 /**
- * The signed-in account, kept in account.json ({"userId": …, "displayName": …, "createdAt": …}).
+ * The signed-in account, kept in account.json
+ * ({"userId": …, "displayName": …, "createdAt": …}).
  * There is only one kind: a guest, created on first start and forgotten at sign-out.
  */
 final class AccountStore {
@@ -34,7 +35,8 @@ final class AccountStore {
       Object name = stored.get("displayName");
       current = new Account((String) id, name instanceof String ? (String) name : (String) id);
     } else if (stored != null) {
-      System.err.println("[orbit-sdk] " + FILE + " holds no valid userId; a new guest will sign in");
+      System.err.println(
+          "[orbit-sdk] " + FILE + " holds no valid userId; a new guest will sign in");
     }
   }
 

@@ -73,7 +73,9 @@ public final class Json {
       out.append(value);
     } else if (value instanceof Number) {
       double d = ((Number) value).doubleValue();
-      if (Double.isNaN(d) || Double.isInfinite(d)) throw new IllegalArgumentException("JSON has no " + d);
+      if (Double.isNaN(d) || Double.isInfinite(d)) {
+        throw new IllegalArgumentException("JSON has no " + d);
+      }
       if (d == Math.rint(d) && Math.abs(d) < 1e15) out.append((long) d);
       else out.append(d);
     } else if (value instanceof Map) {

@@ -128,8 +128,8 @@ final class OrbitConfig {
       p.allow("productId", "price", "rewardJson", "outcome");
       String id = p.requiredText("productId");
       if (config.products.containsKey(id)) throw p.fault("productId", "repeats " + id);
-      config.products.put(id, new Product(id, p.text("price", null), p.rewardJson("rewardJson", "{}"),
-          p.choice("outcome", null, OUTCOMES)));
+      config.products.put(id, new Product(id, p.text("price", null),
+          p.rewardJson("rewardJson", "{}"), p.choice("outcome", null, OUTCOMES)));
     }
 
     Set<String> codes = new HashSet<>();
@@ -242,7 +242,9 @@ final class OrbitConfig {
     List<Reader> list(String key, boolean required) {
       Object v = map.get(key);
       if (v == null && !required) return Collections.emptyList();
-      if (!(v instanceof List)) throw fault(key, required && v == null ? "is missing" : "must be an array");
+      if (!(v instanceof List)) {
+        throw fault(key, required && v == null ? "is missing" : "must be an array");
+      }
       List<Reader> readers = new ArrayList<>();
       List<Object> items = (List<Object>) v;
       for (int i = 0; i < items.size(); ++i) {

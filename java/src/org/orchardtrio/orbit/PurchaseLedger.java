@@ -78,7 +78,8 @@ final class PurchaseLedger {
     List<Object> result = new ArrayList<>();
     if (list instanceof List) {
       for (Object item : (List<Object>) list) {
-        if (item instanceof Map && ((Map<String, Object>) item).get("transactionKey") instanceof String) {
+        if (item instanceof Map
+            && ((Map<String, Object>) item).get("transactionKey") instanceof String) {
           result.add(item);
         }
       }

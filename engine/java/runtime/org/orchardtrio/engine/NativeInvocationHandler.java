@@ -44,9 +44,11 @@ public final class NativeInvocationHandler implements InvocationHandler {
 
   @Override
   public String toString() {
-    return "JavaProxy#" + id + Arrays.toString(Arrays.stream(interfaces).map(Class::getName).toArray());
+    return "JavaProxy#" + id
+        + Arrays.toString(Arrays.stream(interfaces).map(Class::getName).toArray());
   }
 
   /** Implemented in C++ (JavaProxy.cpp): runs the handler of `method` on this thread. */
-  private static native Object nativeInvoke(long id, String method, Class<?> returnType, Object[] args);
+  private static native Object nativeInvoke(
+      long id, String method, Class<?> returnType, Object[] args);
 }

@@ -424,7 +424,8 @@ public final class ScriptedOrbitBridge {
     synchronized (this) {
       List<Object> values = new ArrayList<>();
       for (Object arg : Arrays.asList(args)) {
-        values.add(arg == null || arg instanceof String || arg instanceof Boolean ? arg : "<object>");
+        boolean plain = arg == null || arg instanceof String || arg instanceof Boolean;
+        values.add(plain ? arg : "<object>");
       }
       calls.add(Json.object("method", method, "args", values));
       failure = failures.get(method);
