@@ -3,9 +3,12 @@
 // the engine's runtime jar and the application's class path. Every other Java-interop call starts
 // it with the default options when it is not running yet, so calling Start is optional.
 //
-// The application class path defaults to the jar the build made (java/); the environment
-// variable ORCHARD_JAVA_CLASSPATH replaces it (entries separated by ':'), and
-// ORCHARD_JVM_OPTIONS adds JVM options (separated by spaces, e.g. "-Xint -Xmx64m").
+// The engine's runtime jar and the application class path default to the jars the build made
+// (the engine's own, and those other folders announce to engine/java/CMakeLists.txt). The
+// environment overrides them for an installed program:
+// ORCHARD_ENGINE_JAR names the runtime jar, ORCHARD_JAVA_CLASSPATH replaces the application class
+// path (entries separated by ':'), and ORCHARD_JVM_OPTIONS adds JVM options (separated by spaces,
+// e.g. "-Xint -Xmx64m").
 
 #include <string>
 #include <vector>
