@@ -11,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasWalker.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -91,7 +92,7 @@ Graphic* UISystem::Raycast(Vec2 screen) {
 
 void UISystem::DrawCanvas(Canvas& canvas, DrawContext& context) {
   CanvasWalker::Walk(canvas, [&](Graphic& g, const GraphicState& state) {
-    Color tint = g.color;
+    Color tint = g.color * g.stateTint;
     tint.a *= state.alpha;
     if (tint.a <= 0) return;
     const UIMesh& mesh = g.GetMesh();
@@ -129,7 +130,19 @@ void UISystem::Render() {
 bool UISystem::BlocksWorldAt(Vec2 screen) { return Raycast(screen) != nullptr; }
 bool UISystem::PointerDown(Vec2 screen) {
   FitOncePerFrame();
+  if (InputField* field = focused_.get()) {
+    Graphic* hit = Raycast(screen);
+    if (!hit || !hit->transform().IsChildOf(field->transform())) field->DeactivateInputField();
+  }
   return events_.PointerDown(screen);
+}
+
+InputField* UISystem::focusedInput() const { return focused_.get(); }
+
+void UISystem::SetFocusedInput(InputField* field) {
+  InputField* old = focused_.get();
+  focused_ = field;
+  if (old && old != field) old->DeactivateInputField();
 }
 void UISystem::PointerMove(Vec2 screen) { events_.PointerMove(screen); }
 void UISystem::PointerUp(Vec2 screen) { events_.PointerUp(screen); }

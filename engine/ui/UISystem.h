@@ -11,9 +11,11 @@
 // group that does not block raycasts, are transparent.
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Object.h"
 #include "engine/input/UiPointerTarget.h"
 #include "engine/ui/UIEventDispatcher.h"
 
@@ -22,6 +24,7 @@ namespace engine {
 class Canvas;
 class DrawContext;
 class Graphic;
+class InputField;
 
 class UISystem final : public EngineSystem, public UiPointerTarget {
  public:
@@ -50,6 +53,13 @@ class UISystem final : public EngineSystem, public UiPointerTarget {
 
   UIEventDispatcher& events() { return events_; }
 
+  /// The text input that takes typed text, or null. A press outside it ends its editing.
+  InputField* focusedInput() const;
+  void SetFocusedInput(InputField* field);
+
+  /// The clipboard when there is no SDL video back end (see Clipboard.h).
+  std::string clipboard;
+
   // EngineSystem
   void DispatchInput() override;
   /// Runs after LateUpdate: fits the canvases again so that the camera-space canvases drawn
@@ -68,6 +78,7 @@ class UISystem final : public EngineSystem, public UiPointerTarget {
   void FitOncePerFrame();
 
   std::vector<Canvas*> canvases_;
+  Ref<InputField> focused_;
   UIEventDispatcher events_;
   std::int64_t fittedFrame_ = -1;
 };
