@@ -3,7 +3,9 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/app/FrameLoop.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/backend_headless/HeadlessBackend.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
@@ -11,19 +13,28 @@
 #include "engine/io/StreamingAssetRequests.h"
 #include "engine/physics2d/Physics2DSystem.h"
 #include "engine/render/Camera.h"
+#include "engine/render/GuiSystem.h"
+#include "engine/render/RenderSystem.h"
 
 namespace engine {
 
-HeadlessApp::HeadlessApp(Options options) : options_(options), engine_(std::make_unique<Engine>()) {
-  Screen::SetSize(options.width, options.height);
+HeadlessApp::HeadlessApp(Options options)
+    : options_(options),
+      backend_(std::make_unique<HeadlessBackend>(options.width, options.height, options.step)),
+      engine_(std::make_unique<Engine>()) {
+  backend_->Init(*engine_);
   engine_->AddSystem(std::make_unique<InputSystem>());
   engine_->AddSystem(std::make_unique<Physics2DSystem>());
   engine_->AddSystem(std::make_unique<ResourceRegistry>());
   engine_->AddSystem(std::make_unique<StreamingAssetRequests>());
   engine_->AddSystem(std::make_unique<AudioSystem>(AudioSystem::Device::None));
+  engine_->AddSystem(std::make_unique<RenderSystem>(backend_->device()));
+  engine_->AddSystem(std::make_unique<GuiSystem>());
 }
 
 HeadlessApp::~HeadlessApp() = default;
+
+int HeadlessApp::Run(const RunLimits& limits) { return FrameLoop::Run(*engine_, *backend_, limits); }
 
 void HeadlessApp::Step(int frames) {
   for (int i = 0; i < frames; ++i) engine_->Step(options_.step);

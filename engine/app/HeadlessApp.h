@@ -3,7 +3,10 @@
 // fixed step, no window, no audio device. Scene tests and `--headless` runs use it.
 
 #include <memory>
+#include <string>
 
+#include "engine/app/Backend.h"
+#include "engine/app/RunLimits.h"
 #include "engine/core/Engine.h"
 
 namespace engine {
@@ -26,6 +29,15 @@ class HeadlessApp {
   void StepSeconds(double seconds);
   double step() const { return options_.step; }
 
+  /// Writes a PNG of the last rendered frame (overlay included). Throws std::runtime_error
+  /// naming the path when it cannot be written.
+  void Screenshot(const std::string& path) { backend_->Screenshot(path); }
+  /// Runs frames until Application::Quit or a limit, then the quit sequence (see FrameLoop).
+  /// Returns Application::exitCode().
+  int Run(const RunLimits& limits);
+  /// The image the engine renders into (for reading pixels in tests).
+  RenderDevice& device() { return *backend_->device(); }
+
   // Pointer injection as finger 0, dispatched at the next Step. Screen pixels, origin bottom
   // left; several calls before one Step arrive in that frame, in order.
   void PressAt(Vec2 screen);
@@ -39,6 +51,7 @@ class HeadlessApp {
 
  private:
   Options options_;
+  std::unique_ptr<Backend> backend_;  // outlives the engine, whose textures live on its device
   std::unique_ptr<Engine> engine_;
 };
 

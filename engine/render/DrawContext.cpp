@@ -9,15 +9,6 @@
 #include "engine/render/Sprite.h"
 
 namespace engine {
-namespace {
-
-Vertex2D MakeVertex(Vec2 position, Color c, Vec2 uv) {
-  auto byte = [](float v) { return static_cast<std::uint8_t>(std::lround(Clamp01(v) * 255.0f)); };
-  return {position, byte(c.r), byte(c.g), byte(c.b), byte(c.a), uv};
-}
-
-}  // namespace
-
 DrawContext DrawContext::ForCamera(RenderDevice& device, const Camera& camera) {
   Rect view = device.viewport();
   float pixelsPerUnit = view.height / (2 * camera.orthographicSize);
@@ -34,13 +25,13 @@ DrawContext DrawContext::ForScreen(RenderDevice& device) {
   return DrawContext(device, nullptr, sx, -sy, 0, view.height);
 }
 
-bool DrawContext::Visible(const Vertex2D* v, int count) const {
-  float minX = v[0].position.x, maxX = minX, minY = v[0].position.y, maxY = minY;
+bool DrawContext::Visible(const Vec2* points, int count) const {
+  float minX = points[0].x, maxX = minX, minY = points[0].y, maxY = minY;
   for (int i = 1; i < count; ++i) {
-    minX = std::min(minX, v[i].position.x);
-    maxX = std::max(maxX, v[i].position.x);
-    minY = std::min(minY, v[i].position.y);
-    maxY = std::max(maxY, v[i].position.y);
+    minX = std::min(minX, points[i].x);
+    maxX = std::max(maxX, points[i].x);
+    minY = std::min(minY, points[i].y);
+    maxY = std::max(maxY, points[i].y);
   }
   Rect view = device_->viewport();
   return maxX > 0 && maxY > 0 && minX < view.width && minY < view.height;
@@ -49,17 +40,12 @@ bool DrawContext::Visible(const Vertex2D* v, int count) const {
 void DrawContext::DrawQuad(const Texture* texture, const Mat4& model, Rect local, Rect uv,
                            Color color) {
   if (color.a <= 0 || local.width == 0 || local.height == 0) return;
-  auto corner = [&](float x, float y, float u, float v) {
-    return MakeVertex(Project(model.MultiplyPoint({x, y, 0})), color, {u, v});
-  };
-  // Bottom-left, bottom-right, top-right, top-left; v grows downwards in the texture.
-  Vertex2D v[4] = {corner(local.x, local.y, uv.x, uv.yMax()),
-                   corner(local.xMax(), local.y, uv.xMax(), uv.yMax()),
-                   corner(local.xMax(), local.yMax(), uv.xMax(), uv.y),
-                   corner(local.x, local.yMax(), uv.x, uv.y)};
-  if (!Visible(v, 4)) return;
-  static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
-  device_->DrawTriangles(texture, v, 4, kIndices, 6);
+  Vec2 corners[4] = {Project(model.MultiplyPoint({local.x, local.y, 0})),
+                     Project(model.MultiplyPoint({local.xMax(), local.y, 0})),
+                     Project(model.MultiplyPoint({local.xMax(), local.yMax(), 0})),
+                     Project(model.MultiplyPoint({local.x, local.yMax(), 0}))};
+  if (!Visible(corners, 4)) return;
+  device_->DrawQuad(texture, corners, uv, color);
   ++quads_;
 }
 
@@ -99,21 +85,10 @@ void DrawContext::DrawSliced(const Sprite& sprite, const Mat4& model, Rect local
   const float us[4] = {uv.x, uv.x + b.left / tw, uv.xMax() - b.right / tw, uv.xMax()};
   const float vs[4] = {uv.yMax(), uv.yMax() - b.bottom / th, uv.y + b.top / th, uv.y};
 
-  Vertex2D v[16];
-  for (int row = 0; row < 4; ++row)
-    for (int col = 0; col < 4; ++col)
-      v[row * 4 + col] =
-          MakeVertex(Project(model.MultiplyPoint({xs[col], ys[row], 0})), color, {us[col], vs[row]});
-  if (!Visible(v, 16)) return;
-  int indices[54];
-  int n = 0;
   for (int row = 0; row < 3; ++row)
-    for (int col = 0; col < 3; ++col) {
-      int bl = row * 4 + col, br = bl + 1, tl = bl + 4, tr = tl + 1;
-      for (int i : {bl, br, tr, bl, tr, tl}) indices[n++] = i;
-    }
-  device_->DrawTriangles(&texture, v, 16, indices, n);
-  ++quads_;
+    for (int col = 0; col < 3; ++col)
+      DrawQuad(&texture, model, {xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]},
+               {us[col], vs[row + 1], us[col + 1] - us[col], vs[row] - vs[row + 1]}, color);
 }
 
 }  // namespace engine

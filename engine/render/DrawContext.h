@@ -45,7 +45,7 @@ class DrawContext {
               float offsetX, float offsetY)
       : device_(&device), camera_(camera), scaleX_(scaleX), scaleY_(scaleY), offsetX_(offsetX),
         offsetY_(offsetY) {}
-  bool Visible(const Vertex2D* v, int count) const;
+  bool Visible(const Vec2* points, int count) const;
 
   RenderDevice* device_;
   const Camera* camera_;

@@ -131,6 +131,58 @@ void RenderDevice::DrawTriangles(const Texture* texture, const Vertex2D* vertice
                      vertexCount, indices, indexCount);
 }
 
+void RenderDevice::DrawQuad(const Texture* texture, const Vec2 corners[4], Rect uv,
+                            Color color) {
+  Vec2 e1 = corners[1] - corners[0], e2 = corners[3] - corners[0];
+  float width = e1.Length(), height = e2.Length();
+  if (width < 1e-6f || height < 1e-6f || color.a <= 0) return;
+  auto triangles = [&] {
+    std::uint8_t r = ToByte(color.r), g = ToByte(color.g), b = ToByte(color.b), a = ToByte(color.a);
+    Vertex2D v[4] = {{corners[0], r, g, b, a, {uv.x, uv.yMax()}},
+                     {corners[1], r, g, b, a, {uv.xMax(), uv.yMax()}},
+                     {corners[2], r, g, b, a, {uv.xMax(), uv.y}},
+                     {corners[3], r, g, b, a, {uv.x, uv.y}}};
+    static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
+    DrawTriangles(texture, v, 4, kIndices, 6);
+  };
+  // SDL's triangle rasteriser samples textures imprecisely; rectangles go through the copy
+  // path instead, which is exact (and faster in software).
+  if (std::abs(e1.x * e2.x + e1.y * e2.y) > 1e-4f * width * height) return triangles();
+  double angle = std::atan2(e1.y, e1.x) * 180.0 / 3.14159265358979323846;
+  double quarter = std::round(angle / 90.0) * 90.0;
+  if (std::abs(angle - quarter) < 1e-3) angle = quarter;
+  angle = std::fmod(angle + 360.0, 360.0);
+  Vec2 center = (corners[0] + corners[2]) * 0.5f;
+  SDL_FRect dst{center.x - width / 2, center.y - height / 2, width, height};
+  if (!texture) {
+    if (angle != 0) return triangles();
+    return FillRect({dst.x, dst.y, dst.w, dst.h}, color);
+  }
+  int flip = SDL_FLIP_NONE;
+  float u0 = uv.x, u1 = uv.xMax(), v0 = uv.y, v1 = uv.yMax();
+  if (u1 < u0) {
+    std::swap(u0, u1);
+    flip ^= SDL_FLIP_HORIZONTAL;
+  }
+  if (v1 < v0) {
+    std::swap(v0, v1);
+    flip ^= SDL_FLIP_VERTICAL;
+  }
+  // With y down, an unmirrored picture has its top edge counter-clockwise from its bottom edge.
+  if (e1.x * e2.y - e1.y * e2.x > 0) flip ^= SDL_FLIP_VERTICAL;
+  float tw = static_cast<float>(texture->width()), th = static_cast<float>(texture->height());
+  SDL_Rect src{static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround(v0 * th)),
+               static_cast<int>(std::lround((u1 - u0) * tw)),
+               static_cast<int>(std::lround((v1 - v0) * th))};
+  if (src.w <= 0 || src.h <= 0) return;
+  SDL_Texture* handle = Upload(*texture);
+  if (!handle) return;
+  SDL_SetTextureColorMod(handle, ToByte(color.r), ToByte(color.g), ToByte(color.b));
+  SDL_SetTextureAlphaMod(handle, ToByte(color.a));
+  SDL_RenderCopyExF(renderer_, handle, &src, &dst, angle, nullptr,
+                    static_cast<SDL_RendererFlip>(flip));
+}
+
 void RenderDevice::Flush() { SDL_RenderFlush(renderer_); }
 
 SDL_Texture* RenderDevice::Upload(const Texture& texture) {

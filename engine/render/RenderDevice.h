@@ -66,6 +66,11 @@ class RenderDevice {
   void FillRect(Rect pixels, Color color);
   /// Fills the whole viewport with an opaque colour, replacing what was there.
   void Clear(Color color);
+  /// Draws the part `uv` of `texture` (null: a solid colour) over a quadrilateral given by the
+  /// target positions of the picture's bottom-left, bottom-right, top-right and top-left
+  /// corners, tinted by `color`. Rectangles at any angle are copied texel-exact (mirrored when
+  /// the corners say so); other shapes are drawn as two triangles.
+  void DrawQuad(const Texture* texture, const Vec2 corners[4], Rect uv, Color color);
   /// Draws indexed triangles; `texture` may be null for solid colours. Blends by alpha.
   void DrawTriangles(const Texture* texture, const Vertex2D* vertices, int vertexCount,
                      const int* indices, int indexCount);

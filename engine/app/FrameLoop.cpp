@@ -1,0 +1,27 @@
+#include "engine/app/FrameLoop.h"
+
+#include "engine/app/Backend.h"
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+int FrameLoop::Run(Engine& engine, Backend& backend, const RunLimits& limits) {
+  std::int64_t frames = 0;
+  while (!Application::isQuitRequested()) {
+    double delta = backend.NewFrame();
+    backend.ProcessEvents();
+    engine.Step(delta);
+    ++frames;
+    bool last = Application::isQuitRequested() || (limits.frames && frames >= *limits.frames) ||
+                (limits.seconds && Time::time() >= *limits.seconds - 1e-9);
+    if (last && !limits.screenshotPath.empty()) backend.Screenshot(limits.screenshotPath);
+    backend.Present();
+    if (last) break;
+  }
+  engine.Shutdown();
+  return Application::exitCode();
+}
+
+}  // namespace engine

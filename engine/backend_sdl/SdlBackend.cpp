@@ -1,0 +1,197 @@
+#include "engine/backend_sdl/SdlBackend.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <utility>
+
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Screen.h"
+#include "engine/input/Input.h"
+#include "engine/render/RenderDevice.h"
+
+namespace engine {
+namespace {
+
+std::string LowerKeyName(SDL_Keycode key) {
+  std::string name = SDL_GetKeyName(key);
+  for (char& c : name)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return name;
+}
+
+}  // namespace
+
+SdlBackend::SdlBackend(Options options) : options_(std::move(options)) {}
+
+SdlBackend::~SdlBackend() { Shutdown(); }
+
+void SdlBackend::Init(Engine& engine) {
+  engine_ = &engine;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+    throw DisplayUnavailableError(std::string("No display is available to open a window (") +
+                                  SDL_GetError() + "). Run with --headless to play without one.");
+  videoStarted_ = true;
+  window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                             SDL_WINDOWPOS_CENTERED, options_.width, options_.height,
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window_) {
+    std::string error = SDL_GetError();
+    Shutdown();
+    throw DisplayUnavailableError("Couldn't open a " + std::to_string(options_.width) + "×" +
+                                  std::to_string(options_.height) + " window (" + error +
+                                  "). Run with --headless to play without one.");
+  }
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer_) {
+    std::string error = SDL_GetError();
+    Shutdown();
+    throw DisplayUnavailableError("Couldn't create a renderer for the window (" + error +
+                                  "). Run with --headless to play without one.");
+  }
+  SDL_RendererInfo info;
+  vsync_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+  device_ = std::make_unique<RenderDevice>(renderer_, nullptr);
+  UpdateLayout();
+  SDL_StartTextInput();
+  lastFrame_ = SDL_GetPerformanceCounter();
+}
+
+void SdlBackend::Shutdown() {
+  device_.reset();  // its textures belong to the renderer
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  renderer_ = nullptr;
+  window_ = nullptr;
+  if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  videoStarted_ = false;
+}
+
+void SdlBackend::UpdateLayout() {
+  float outW = static_cast<float>(device_->outputWidth());
+  float outH = static_cast<float>(device_->outputHeight());
+  Rect view{0, 0, outW, outH};
+  if (options_.letterbox && outW > 0 && outH > 0) {
+    float scale = std::min(outW / options_.width, outH / options_.height);
+    float w = std::round(options_.width * scale), h = std::round(options_.height * scale);
+    view = {std::floor((outW - w) / 2), std::floor((outH - h) / 2), w, h};
+  }
+  device_->SetViewport(view);
+  Screen::SetSize(std::max(1, static_cast<int>(view.width)),
+                  std::max(1, static_cast<int>(view.height)));
+}
+
+Vec2 SdlBackend::ToScreen(int windowX, int windowY) const {
+  int windowW = 1, windowH = 1;
+  SDL_GetWindowSize(window_, &windowW, &windowH);
+  float sx = static_cast<float>(device_->outputWidth()) / std::max(windowW, 1);
+  float sy = static_cast<float>(device_->outputHeight()) / std::max(windowH, 1);
+  Rect view = device_->viewport();
+  float x = windowX * sx - view.x, y = windowY * sy - view.y;
+  return {x, view.height - y};
+}
+
+double SdlBackend::NewFrame() {
+  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  int target = Application::targetFrameRate();
+  // Without vsync, an unset rate would spin the processor: pace to 60 then.
+  double period = target > 0 ? 1.0 / target : (vsync_ ? 0 : 1.0 / 60);
+  auto elapsed = [&] { return (SDL_GetPerformanceCounter() - lastFrame_) / frequency; };
+  double remaining = period - elapsed();
+  if (remaining > 0.002) SDL_Delay(static_cast<Uint32>((remaining - 0.001) * 1000));
+  while (elapsed() < period) {
+  }
+  std::uint64_t now = SDL_GetPerformanceCounter();
+  double delta = (now - lastFrame_) / frequency;
+  lastFrame_ = now;
+  return delta;
+}
+
+void SdlBackend::ProcessEvents() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) Handle(event);
+}
+
+void SdlBackend::Handle(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+      Application::Quit();
+      break;
+    case SDL_WINDOWEVENT:
+      switch (event.window.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          UpdateLayout();
+          break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+          engine_->QueueFocus(true);
+          break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          // The release may never arrive while another window has the mouse.
+          if (pointerHeld_) Input::QueuePointer({PointerPhase::Up, lastPointer_});
+          pointerHeld_ = false;
+          engine_->QueueFocus(false);
+          break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+          minimized_ = true;
+          if (!paused_) engine_->QueuePause(paused_ = true);
+          break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN:
+          if (minimized_ && paused_) engine_->QueuePause(paused_ = false);
+          minimized_ = false;
+          break;
+      }
+      break;
+    case SDL_APP_DIDENTERBACKGROUND:
+      if (!paused_) engine_->QueuePause(paused_ = true);
+      break;
+    case SDL_APP_DIDENTERFOREGROUND:
+      if (paused_) engine_->QueuePause(paused_ = false);
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      if (event.button.button != SDL_BUTTON_LEFT || pointerHeld_) break;
+      pointerHeld_ = true;
+      lastPointer_ = ToScreen(event.button.x, event.button.y);
+      Input::QueuePointer({PointerPhase::Down, lastPointer_});
+      break;
+    case SDL_MOUSEMOTION:
+      if (!pointerHeld_) break;
+      lastPointer_ = ToScreen(event.motion.x, event.motion.y);
+      Input::QueuePointer({PointerPhase::Move, lastPointer_});
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button != SDL_BUTTON_LEFT || !pointerHeld_) break;
+      pointerHeld_ = false;
+      lastPointer_ = ToScreen(event.button.x, event.button.y);
+      Input::QueuePointer({PointerPhase::Up, lastPointer_});
+      break;
+    case SDL_KEYDOWN:
+      if (!event.key.repeat) Input::QueueKey({LowerKeyName(event.key.keysym.sym), true});
+      break;
+    case SDL_KEYUP:
+      Input::QueueKey({LowerKeyName(event.key.keysym.sym), false});
+      break;
+    case SDL_TEXTINPUT:
+      Input::QueueText(event.text.text);
+      break;
+  }
+}
+
+void SdlBackend::Present() {
+  if (!pendingScreenshot_.empty()) {
+    std::string path = std::exchange(pendingScreenshot_, {});
+    try {
+      device_->SavePng(path);
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "%s\n", e.what());  // not through the log, which may be off
+    }
+  }
+  SDL_RenderPresent(renderer_);
+}
+
+}  // namespace engine

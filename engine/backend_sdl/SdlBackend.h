@@ -1,0 +1,67 @@
+#pragma once
+// The SDL back end: a resizable window with a GPU renderer (vsync when the driver offers it,
+// software rendering otherwise), the picture letterboxed to the design aspect; mouse, keyboard,
+// text input, focus, minimise and quit events; frame pacing to Application::targetFrameRate().
+//
+// The left mouse button acts as one finger (pointer Down, Move while held, Up). Pointer
+// positions are screen pixels of the letterboxed picture, origin at its bottom left, y up.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/app/Backend.h"
+#include "engine/core/Math.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+union SDL_Event;
+
+namespace engine {
+
+class SdlBackend final : public Backend {
+ public:
+  struct Options {
+    int width = 540;   ///< window and design size, pixels
+    int height = 960;
+    std::string title = "Orchard Trio";
+    /// Keep the design aspect with black bars; false: the screen is the whole window.
+    bool letterbox = true;
+  };
+  explicit SdlBackend(Options options);
+  ~SdlBackend() override;
+
+  void Init(Engine& engine) override;
+  void Shutdown() override;
+  double NewFrame() override;
+  void ProcessEvents() override;
+  void Present() override;
+  void Screenshot(const std::string& path) override { pendingScreenshot_ = path; }
+  RenderDevice* device() override { return device_.get(); }
+  bool isHeadless() const override { return false; }
+
+  /// Whether presenting waits for the display's vertical sync.
+  bool hasVsync() const { return vsync_; }
+
+ private:
+  void UpdateLayout();
+  void Handle(const SDL_Event& event);
+  /// A window position (SDL's coordinates) as a screen point of the picture.
+  Vec2 ToScreen(int windowX, int windowY) const;
+
+  Options options_;
+  Engine* engine_ = nullptr;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<RenderDevice> device_;
+  bool videoStarted_ = false;
+  bool vsync_ = false;
+  bool pointerHeld_ = false;
+  Vec2 lastPointer_;
+  bool minimized_ = false;
+  bool paused_ = false;
+  std::uint64_t lastFrame_ = 0;
+  std::string pendingScreenshot_;
+};
+
+}  // namespace engine
