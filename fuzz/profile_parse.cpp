@@ -1,11 +1,12 @@
-// Fuzzes the save-file reader. A document it accepts must survive a write and a read back
-// unchanged, and its progress check must not fail.
+// Fuzzes the save-file reader. A document it accepts must be written exactly as the JSON
+// library writes it, read back unchanged, and its progress check must not fail.
 
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
 
 #include "engine/core/Debug.h"
+#include "game/profile/CompactWriter.h"
 #include "game/profile/ProfileDocument.h"
 #include "game/profile/ProfileErrors.h"
 
@@ -23,6 +24,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string_view text(reinterpret_cast<const char*>(data), size);
+  // Any JSON value (small enough for dump's recursion) is written exactly as dump() writes it.
+  if (size <= 4096) {
+    game::Json any = game::Json::parse(text, nullptr, /*allow_exceptions=*/false);
+    if (!any.is_discarded() && game::CompactWriter::Write(any) != any.dump()) std::abort();
+  }
   bool allowEmpty = size % 2 == 1;
   game::Json document;
   try {
@@ -30,7 +36,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const game::InvalidDataError&) {
     return 0;
   }
-  game::Json reread = game::ProfileDocument::Parse(document.dump(), kOwner, false);
+  std::string text = game::CompactWriter::Write(document);
+  if (text != document.dump()) std::abort();
+  game::Json reread = game::ProfileDocument::Parse(text, kOwner, false);
   if (reread != document) std::abort();
   game::ProfileDocument::HasProgress(document);
   return 0;

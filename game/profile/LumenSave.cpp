@@ -10,6 +10,7 @@
 #include "engine/io/FileSystem.h"
 #include "engine/io/Paths.h"
 #include "engine/io/PlayerPrefs.h"
+#include "game/profile/CompactWriter.h"
 #include "game/profile/Config.h"
 #include "game/profile/ProfileDocument.h"
 #include "game/profile/ProfileErrors.h"
@@ -59,6 +60,17 @@ std::string ReadSaveFile(const std::string& path, bool& exists) {
     throw IoError(std::string("Save file could not be read (") + e.what() +
                   "); check the permissions of the data directory");
   }
+}
+
+// Writes a checked document to the bound file, then makes it current.
+void WriteAndInstall(Json next) {
+  try {
+    engine::FileSystem::Current().ReplaceAtomically(*g_binding.path, CompactWriter::Write(next));
+  } catch (const engine::FileError& e) {
+    throw IoError(std::string("Save file could not be written (") + e.what() +
+                  "); check free space and permissions of the data directory");
+  }
+  g_binding.data = std::make_shared<const Json>(std::move(next));
 }
 
 }  // namespace
@@ -116,13 +128,7 @@ void LumenSave::Commit(Json next) {
   if (!g_binding.path)
     throw std::logic_error("LumenSave::Commit needs a bound player; call LumenSave::Bind first");
   ProfileDocument::Validate(next, *g_binding.owner);
-  try {
-    engine::FileSystem::Current().ReplaceAtomically(*g_binding.path, next.dump());
-  } catch (const engine::FileError& e) {
-    throw IoError(std::string("Save file could not be written (") + e.what() +
-                  "); check free space and permissions of the data directory");
-  }
-  g_binding.data = std::make_shared<const Json>(std::move(next));
+  WriteAndInstall(std::move(next));
 }
 
 void LumenSave::Apply(Json next) {
@@ -175,7 +181,9 @@ void LumenSave::Set(const std::string& key, const Json& value) {
   Json copy = *g_binding.data;
   copy["progress"][key] = value;
   if (key == "coin") copy["walletAt"] = WalletTime(copy);
-  Commit(std::move(copy));
+  // The current document is valid and the one changed value was checked above, so the full
+  // check of Commit is not needed.
+  WriteAndInstall(std::move(copy));
   RequestCloudSave(key == "CURR_LEVEL" ? "level_complete" : "progress");
 }
 
