@@ -36,9 +36,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const game::InvalidDataError&) {
     return 0;
   }
-  std::string text = game::CompactWriter::Write(document);
-  if (text != document.dump()) std::abort();
-  game::Json reread = game::ProfileDocument::Parse(text, kOwner, false);
+  std::string written = game::CompactWriter::Write(document);
+  if (written != document.dump()) std::abort();
+  game::Json reread = game::ProfileDocument::Parse(written, kOwner, false);
   if (reread != document) std::abort();
   game::ProfileDocument::HasProgress(document);
   return 0;
