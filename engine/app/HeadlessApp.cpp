@@ -15,6 +15,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/GuiSystem.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/tween/TweenSystem.h"
 
 namespace engine {
 
@@ -28,6 +29,7 @@ HeadlessApp::HeadlessApp(Options options)
   engine_->AddSystem(std::make_unique<ResourceRegistry>());
   engine_->AddSystem(std::make_unique<StreamingAssetRequests>());
   engine_->AddSystem(std::make_unique<AudioSystem>(AudioSystem::Device::None));
+  engine_->AddSystem(std::make_unique<TweenSystem>());
   engine_->AddSystem(std::make_unique<RenderSystem>(backend_->device()));
   engine_->AddSystem(std::make_unique<GuiSystem>());
 }

@@ -1,0 +1,60 @@
+#include "engine/tween/TweenSystem.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/core/Time.h"
+#include "engine/tween/TweenCore.h"
+
+namespace engine {
+
+TweenSystem& TweenSystem::Current() {
+  auto* system = Engine::Current().GetSystem<TweenSystem>();
+  if (!system)
+    throw std::logic_error(
+        "This engine has no TweenSystem. Add one with "
+        "engine.AddSystem(std::make_unique<engine::TweenSystem>()) before making tweens "
+        "(HeadlessApp does).");
+  return *system;
+}
+
+void TweenSystem::AdvanceTweens() {
+  const float gameDelta = Time::deltaTime();
+  const float realDelta = Time::unscaledDeltaTime();
+  // Callbacks may add tweens (appended past n, so they wait for the next phase) but never
+  // remove any, so indices stay valid.
+  const std::size_t n = tweens_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    detail::TweenCore* tween = tweens_[i].get();
+    if (!tween->parent) tween->Advance(gameDelta, realDelta);
+  }
+  std::erase_if(tweens_, [](const auto& tween) { return tween->parent || !tween->Alive(); });
+}
+
+void TweenSystem::Add(std::shared_ptr<detail::TweenCore> tween) {
+  tweens_.push_back(std::move(tween));
+}
+
+int TweenSystem::Kill(const Object* target, bool complete) {
+  if (!target) return 0;
+  int stopped = 0;
+  const std::size_t n = tweens_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    std::shared_ptr<detail::TweenCore> tween = tweens_[i];
+    if (tween->parent || !tween->Alive() || tween->target() != target) continue;
+    ++stopped;
+    if (complete)
+      tween->Complete();
+    else
+      tween->Kill();
+  }
+  return stopped;
+}
+
+int TweenSystem::playingCount() const {
+  return static_cast<int>(std::count_if(tweens_.begin(), tweens_.end(), [](const auto& tween) {
+    return !tween->parent && tween->Alive();
+  }));
+}
+
+}  // namespace engine
