@@ -27,7 +27,11 @@ function(orchard_test module)
   target_compile_definitions(${target} PRIVATE
     ORCHARD_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     ORCHARD_BINARY_DIR="${PROJECT_BINARY_DIR}")
-  gtest_discover_tests(${target}
-    PROPERTIES LABELS "${module};${T_LABELS}"
-    DISCOVERY_TIMEOUT 60)
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60)
+  # Labels are set after discovery: a list passed through gtest_discover_tests keeps only its
+  # first entry.
+  set(labels_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_labels.cmake")
+  file(WRITE "${labels_file}"
+    "if(${target}_TESTS)\n  set_tests_properties(\${${target}_TESTS} PROPERTIES LABELS \"${module};${T_LABELS}\")\nendif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${labels_file}")
 endfunction()

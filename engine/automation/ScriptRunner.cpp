@@ -66,6 +66,9 @@ Coroutine ScriptRunner::Tap(Vec2 screen) {
   Input::QueuePointer({PointerPhase::Down, screen});
   co_await NextFrame();
   Input::QueuePointer({PointerPhase::Up, screen});
+  // The release reaches colliders and UI at the start of the next frame, but the overlay only
+  // at that frame's end: let that frame finish too before the next command looks.
+  co_await NextFrame();
   co_await NextFrame();
 }
 

@@ -486,6 +486,11 @@ void SceneManager::RegisterScene(std::string name, Builder builder) {
   Core().sceneDefs.push_back({std::move(name), std::move(builder)});
 }
 int SceneManager::sceneCountInBuildSettings() { return static_cast<int>(Core().sceneDefs.size()); }
+std::vector<std::string> SceneManager::sceneNames() {
+  std::vector<std::string> names;
+  for (const auto& def : Core().sceneDefs) names.push_back(def.name);
+  return names;
+}
 
 void SceneManager::LoadScene(std::string_view name) {
   int index = Core().SceneIndex(name);

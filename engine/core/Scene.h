@@ -56,6 +56,8 @@ class SceneManager {
   /// Registers a scene; the first one registered has build index 0.
   static void RegisterScene(std::string name, Builder builder);
   static int sceneCountInBuildSettings();
+  /// The registered scene names, by build index.
+  static std::vector<std::string> sceneNames();
 
   /// Replaces the loaded scene at the end of this frame; the last request of a frame wins.
   static void LoadScene(std::string_view name);

@@ -86,7 +86,7 @@ void BuildEngineDemo() {
   // Three layers stacked like a board: each later layer draws above the earlier ones.
   const Color floors[] = {{0.95f, 0.75f, 0.35f, 1}, {0.55f, 0.80f, 0.95f, 1}, {0.90f, 0.55f, 0.70f, 1}};
   for (int i = 0; i < 3; ++i)
-    SpriteObject("floor" + std::to_string(i + 1), tile, {-1.2f + 1.2f * i, 4.0f + 0.6f * i, 0},
+    SpriteObject("floor" + std::to_string(i + 1), tile, {-0.8f + 0.8f * i, 4.0f + 0.5f * i, 0},
                  "Floor" + std::to_string(i + 1), 0, floors[i]);
   SpriteObject("leaf", Sprite::Load(Paths::AssetsPath() + "/Sprite/demo/leaf.svg", 110),
                {-3.6f, 4.6f, 0}, "Floor3", 1);
@@ -118,8 +118,8 @@ void BuildEngineDemo() {
   ball->radius = 0.5f;
   ball->isTrigger = true;
   Tweens::Sequence(mover)
-      .Append(Tweens::LocalMoveX(mover->transform(), 4.5f, 1.5f).SetEase(Ease::InOutBack))
-      .Insert(0.6f, Tweens::PunchScale(mover->transform(), {0.3f, 0.3f, 0}, 0.4f, 10, 1))
+      .Append(Tweens::LocalMoveX(mover->transform(), 4.5f, 3.0f).SetEase(Ease::Linear))
+      .Insert(1.3f, Tweens::PunchScale(mover->transform(), {0.3f, 0.3f, 0}, 0.4f, 10, 1))
       .SetLoops(-1, LoopType::Yoyo);
 
   GameObject::Create("overlay")->AddComponent<DemoOverlay>()->counter = counter;
