@@ -33,20 +33,11 @@ constexpr const char* kSavedAt = "savedAt";
 
 int Read(const IntField& field) { return PlayerPrefs::GetInt(Key(field.name), field.baseline); }
 
-std::string Quoted(const std::string& id) {
-  std::string out = "\"";
-  for (char c : id) {
-    if (c == '\\' || c == '"') out += '\\';
-    out += c;
-  }
-  return out + '"';
-}
-
 std::string ArrayOf(const std::vector<std::string>& ids) {
   std::string out = "[";
   for (std::size_t i = 0; i < ids.size(); ++i) {
     if (i) out += ',';
-    out += Quoted(ids[i]);
+    out += SampleSnapshotProvider::QuoteId(ids[i]);
   }
   return out + ']';
 }
@@ -94,6 +85,16 @@ void ApplyList(const JSONObject& root, const char* member, const char* key) {
 }
 
 }  // namespace
+
+std::string SampleSnapshotProvider::QuoteId(const std::string& id) {
+  std::string out = "\"";
+  for (char c : id) {
+    if (c == '\\' || c == '"') out += '\\';
+    out += c;
+  }
+  out += '"';
+  return out;
+}
 
 std::vector<std::string> SampleSnapshotProvider::ReadList(const std::string& key) {
   std::string stored = PlayerPrefs::GetString(key);

@@ -45,6 +45,8 @@ class SampleSnapshotProvider : public OrbitSdkSnapshotProvider {
   /// false for an empty key. Throws engine::PlayerPrefsError when the preferences cannot be saved.
   bool ApplyDirectReward(const std::string& transactionKey, const std::string& rewardJson);
 
+  /// `id` in quotes with only backslash and quote escaped, as ids are written in snapshots.
+  static std::string QuoteId(const std::string& id);
   /// A stored id list, without empty parts or repeats, in stored order.
   static std::vector<std::string> ReadList(const std::string& key);
   /// The stored savedAt; 0 when absent or unreadable.
