@@ -33,7 +33,7 @@ bool CoroutineHandle::IsRunning() const {
 
 namespace detail {
 
-thread_local CoroutineState* CoroutineState::current = nullptr;
+constinit thread_local CoroutineState* CoroutineState::current = nullptr;
 
 void WaitAwaiter::await_suspend(std::coroutine_handle<> h) {
   CoroutineState* s = CoroutineState::current;

@@ -111,7 +111,7 @@ struct CoroutineState {
   bool stopped = false;
   bool finished = false;
 
-  static thread_local CoroutineState* current;
+  static constinit thread_local CoroutineState* current;
 
   /// Runs until the next wait or the end. Returns false when the sequence is over.
   bool Resume();

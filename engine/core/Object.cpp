@@ -12,7 +12,7 @@ std::atomic<int> g_nextId{1};
 
 namespace detail {
 
-thread_local CloneContext* CloneContext::current = nullptr;
+constinit thread_local CloneContext* CloneContext::current = nullptr;
 
 std::string DemangledName(const std::type_info& type) {
   int status = 0;

@@ -33,7 +33,7 @@ std::string DemangledName(const std::type_info& type);
 /// copied tree can be pointed at the copy once the whole tree exists.
 class CloneContext {
  public:
-  static thread_local CloneContext* current;
+  static constinit thread_local CloneContext* current;
   void Track(std::shared_ptr<Life>* slot) { slots_.push_back(slot); }
   void Map(const Object* original, const Object* copy);
   void Apply();
