@@ -13,6 +13,9 @@
 namespace engine {
 namespace {
 
+// Targets and textures share one format, the one SDL's software blitters are fastest with.
+constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_ARGB8888;
+
 static_assert(sizeof(Vertex2D) == sizeof(SDL_Vertex));
 static_assert(offsetof(Vertex2D, r) == offsetof(SDL_Vertex, color));
 static_assert(offsetof(Vertex2D, uv) == offsetof(SDL_Vertex, tex_coord));
@@ -46,6 +49,15 @@ void RenderDevice::ForgetAll() {
     SDL_DestroyTexture(uploaded.handle);
   }
   textures_.clear();
+  for (auto& [key, copy] : resized_) SDL_DestroyTexture(copy.handle);
+  resized_.clear();
+}
+
+std::size_t RenderDevice::ResizedKeyHash::operator()(const ResizedKey& k) const {
+  std::size_t h = std::hash<const void*>()(k.texture);
+  for (int v : {k.x, k.y, k.sw, k.sh, k.w, k.h, static_cast<int>(k.tint)})
+    h = h * 1000003u ^ static_cast<std::size_t>(v);
+  return h;
 }
 
 namespace {
@@ -53,7 +65,7 @@ namespace {
 std::pair<SDL_Renderer*, SDL_Surface*> CreateSoftwareTarget(int width, int height) {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1),
                                                         std::max(height, 1), 32,
-                                                        SDL_PIXELFORMAT_RGBA32);
+                                                        kPixelFormat);
   if (!surface)
     throw std::runtime_error("Couldn't create a " + std::to_string(width) + "×" +
                              std::to_string(height) + " image to render into: " + SDL_GetError());
@@ -106,9 +118,19 @@ void RenderDevice::SetViewport(Rect outputPixels) {
 }
 
 void RenderDevice::BeginFrame() {
+  ++frame_;
+  if (frame_ % 30 == 0)
+    std::erase_if(resized_, [this](auto& item) {
+      if (frame_ - item.second.lastUsed <= 60) return false;
+      SDL_DestroyTexture(item.second.handle);
+      return true;
+    });
+  SetViewport(viewport_);
+  if (viewport_.x == 0 && viewport_.y == 0 && viewport_.width == outputWidth() &&
+      viewport_.height == outputHeight())
+    return;  // no bars; the cameras clear what they show
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);  // the whole output, ignoring the viewport
-  SetViewport(viewport_);
 }
 
 void RenderDevice::FillRect(Rect pixels, Color color) {
@@ -175,6 +197,19 @@ void RenderDevice::DrawQuad(const Texture* texture, const Vec2 corners[4], Rect 
                static_cast<int>(std::lround((u1 - u0) * tw)),
                static_cast<int>(std::lround((v1 - v0) * th))};
   if (src.w <= 0 || src.h <= 0) return;
+  Pixel tint{ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
+  int w = static_cast<int>(std::lround(width)), h = static_cast<int>(std::lround(height));
+  bool plain = src.w == w && src.h == h && tint.r == 255 && tint.g == 255 && tint.b == 255;
+  if (target_ && angle == 0 && flip == SDL_FLIP_NONE && !plain && w > 0 && h > 0 &&
+      static_cast<std::int64_t>(w) * h <= 2048 * 2048) {
+    if (SDL_Texture* copy = Resized(*texture, {float(src.x), float(src.y), float(src.w), float(src.h)}, w, h, tint)) {
+      SDL_SetTextureAlphaMod(copy, tint.a);
+      SDL_FRect exact{std::round(dst.x), std::round(dst.y), static_cast<float>(w),
+                      static_cast<float>(h)};
+      SDL_RenderCopyF(renderer_, copy, nullptr, &exact);
+      return;
+    }
+  }
   SDL_Texture* handle = Upload(*texture);
   if (!handle) return;
   SDL_SetTextureColorMod(handle, ToByte(color.r), ToByte(color.g), ToByte(color.b));
@@ -189,7 +224,7 @@ SDL_Texture* RenderDevice::Upload(const Texture& texture) {
   auto [it, inserted] = textures_.try_emplace(&texture);
   Uploaded& up = it->second;
   if (inserted) {
-    up.handle = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+    up.handle = SDL_CreateTexture(renderer_, kPixelFormat, SDL_TEXTUREACCESS_STATIC,
                                   texture.width(), texture.height());
     if (!up.handle) {
       SDL_Log("Couldn't upload a %d×%d texture: %s", texture.width(), texture.height(),
@@ -201,7 +236,11 @@ SDL_Texture* RenderDevice::Upload(const Texture& texture) {
     const_cast<Texture&>(texture).devices_.push_back(this);
   }
   if (up.version != texture.version()) {
-    SDL_UpdateTexture(up.handle, nullptr, texture.data(), texture.width() * 4);
+    int pitch = texture.width() * 4;
+    std::vector<std::uint8_t> converted(static_cast<std::size_t>(pitch) * texture.height());
+    SDL_ConvertPixels(texture.width(), texture.height(), SDL_PIXELFORMAT_RGBA32, texture.data(),
+                      pitch, kPixelFormat, converted.data(), pitch);
+    SDL_UpdateTexture(up.handle, nullptr, converted.data(), pitch);
     SDL_SetTextureScaleMode(up.handle, texture.filterMode() == FilterMode::Point
                                            ? SDL_ScaleModeNearest
                                            : SDL_ScaleModeLinear);
@@ -211,10 +250,59 @@ SDL_Texture* RenderDevice::Upload(const Texture& texture) {
 }
 
 void RenderDevice::Forget(const Texture* texture) {
+  std::erase_if(resized_, [texture](auto& item) {
+    if (item.first.texture != texture) return false;
+    SDL_DestroyTexture(item.second.handle);
+    return true;
+  });
   auto it = textures_.find(texture);
   if (it == textures_.end()) return;
   SDL_DestroyTexture(it->second.handle);
   textures_.erase(it);
+}
+
+SDL_Texture* RenderDevice::Resized(const Texture& texture, Rect src, int w, int h, Pixel tint) {
+  ResizedKey key{&texture,
+                 static_cast<int>(src.x),
+                 static_cast<int>(src.y),
+                 static_cast<int>(src.width),
+                 static_cast<int>(src.height),
+                 w,
+                 h,
+                 static_cast<std::uint32_t>(tint.r << 16 | tint.g << 8 | tint.b)};
+  ResizedCopy& copy = resized_[key];
+  copy.lastUsed = frame_;
+  if (copy.handle && copy.version == texture.version()) return copy.handle;
+  if (copy.handle) SDL_DestroyTexture(copy.handle);
+  copy.handle = nullptr;
+  SDL_Surface* whole = SDL_CreateRGBSurfaceWithFormatFrom(
+      const_cast<std::uint8_t*>(texture.data()), texture.width(), texture.height(), 32,
+      texture.width() * 4, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* source = whole ? SDL_ConvertSurfaceFormat(whole, kPixelFormat, 0) : nullptr;
+  SDL_Surface* resized = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, kPixelFormat);
+  SDL_Rect from{key.x, key.y, key.sw, key.sh};
+  if (source && resized) {
+    if (texture.filterMode() == FilterMode::Point)
+      SDL_SoftStretch(source, &from, resized, nullptr);
+    else
+      SDL_SoftStretchLinear(source, &from, resized, nullptr);
+    if (tint.r != 255 || tint.g != 255 || tint.b != 255) {
+      auto* p = static_cast<Uint32*>(resized->pixels);
+      for (int i = 0; i < w * h; ++i) {
+        Uint32 c = p[i];
+        Uint32 r = ((c >> 16) & 0xFF) * tint.r / 255, g = ((c >> 8) & 0xFF) * tint.g / 255,
+               b = (c & 0xFF) * tint.b / 255;
+        p[i] = (c & 0xFF000000u) | r << 16 | g << 8 | b;
+      }
+    }
+    copy.handle = SDL_CreateTextureFromSurface(renderer_, resized);
+    if (copy.handle) SDL_SetTextureBlendMode(copy.handle, SDL_BLENDMODE_BLEND);
+    copy.version = texture.version();
+  }
+  SDL_FreeSurface(resized);
+  SDL_FreeSurface(source);
+  SDL_FreeSurface(whole);
+  return copy.handle;
 }
 
 std::vector<Pixel> RenderDevice::ReadPixels() {

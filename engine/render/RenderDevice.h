@@ -60,7 +60,7 @@ class RenderDevice {
   /// display fitting change the screen size). Window devices follow their window instead.
   void MatchScreen(int width, int height);
 
-  /// Starts a frame: fills the whole output (letterbox bars included) with black.
+  /// Starts a frame: fills the letterbox bars (if any) with black.
   void BeginFrame();
   /// Fills a rectangle of the viewport with a colour (blended when alpha < 1).
   void FillRect(Rect pixels, Color color);
@@ -92,6 +92,8 @@ class RenderDevice {
 
  private:
   SDL_Texture* Upload(const Texture& texture);
+  /// Software targets only: `src` of the texture resized to w × h and tinted, kept while used.
+  SDL_Texture* Resized(const Texture& texture, Rect src, int w, int h, Pixel tint);
   void ForgetAll();
 
   struct Uploaded {
@@ -102,6 +104,25 @@ class RenderDevice {
   SDL_Surface* target_;
   Rect viewport_;
   std::unordered_map<const Texture*, Uploaded> textures_;
+
+  // SDL's software blitter is several times faster for unscaled, untinted copies, so software
+  // targets draw resized and tinted pictures from copies prepared once.
+  struct ResizedKey {
+    const Texture* texture;
+    int x, y, sw, sh, w, h;
+    std::uint32_t tint;
+    bool operator==(const ResizedKey&) const = default;
+  };
+  struct ResizedKeyHash {
+    std::size_t operator()(const ResizedKey& k) const;
+  };
+  struct ResizedCopy {
+    SDL_Texture* handle = nullptr;
+    std::uint64_t version = 0;
+    std::int64_t lastUsed = 0;
+  };
+  std::unordered_map<ResizedKey, ResizedCopy, ResizedKeyHash> resized_;
+  std::int64_t frame_ = 0;
 };
 
 }  // namespace engine

@@ -65,7 +65,7 @@ void RenderSystem::Render() {
   device_->MatchScreen(Screen::width(), Screen::height());
   device_->BeginFrame();
   std::vector<Camera*> cameras = Camera::allCameras();
-  if (cameras.empty()) return;
+  if (cameras.empty()) return device_->Clear(Color::Black());
   CollectRenderers();
   stats_.renderers = static_cast<int>(entries_.size());
   for (Camera* camera : cameras) {
