@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/render/GUI.h"
 
 namespace game {
 
@@ -22,6 +23,15 @@ void FPSDisplay::Awake() { engine::DontDestroyOnLoad(&gameObject()); }
 
 void FPSDisplay::Update() { deltaTime += (engine::Time::unscaledDeltaTime() - deltaTime) * 0.1f; }
 
-void FPSDisplay::OnGUI() {}
+void FPSDisplay::OnGUI() {
+  const int w = engine::Screen::width();
+  const int h = engine::Screen::height();
+  engine::GUIStyle style;
+  style.alignment = engine::TextAnchor::UpperLeft;
+  style.fontSize = h * 2 / 100;
+  style.normal.textColor = {0, 0, 0.5f, 1};
+  engine::GUI::Label({0, 0, static_cast<float>(w), static_cast<float>(h * 2 / 100)},
+                     FormatLabel(deltaTime), style);
+}
 
 }  // namespace game
