@@ -51,11 +51,10 @@ void RetireOldPreferenceKeys() {
   }
 }
 
-std::string ReadSaveFile(const std::string& path, bool& exists) {
+// The save file's text; nullopt when there is none yet.
+std::optional<std::string> ReadSaveFile(const std::string& path) {
   try {
-    std::optional<std::string> text = engine::FileSystem::Current().ReadFile(path);
-    exists = text.has_value();
-    return text.value_or(std::string());
+    return engine::FileSystem::Current().ReadFile(path);
   } catch (const engine::FileError& e) {
     throw IoError(std::string("Save file could not be read (") + e.what() +
                   "); check the permissions of the data directory");
@@ -103,9 +102,8 @@ void LumenSave::Bind(const std::string& user) {
     throw IoError(std::string("Save folder could not be created (") + e.what() +
                   "); check the permissions of the data directory");
   }
-  bool exists = false;
-  std::string text = ReadSaveFile(path, exists);
-  Json document = exists ? Parse(text, owner, /*allowEmpty=*/false) : Empty(owner);
+  std::optional<std::string> text = ReadSaveFile(path);
+  Json document = text ? Parse(*text, owner, /*allowEmpty=*/false) : Empty(owner);
   RetireOldPreferenceKeys();
   g_binding.path = std::move(path);
   g_binding.owner = std::move(owner);
