@@ -41,8 +41,8 @@ Board BuildBoard(int colliders) {
 void BM_TriggerPass_Still(benchmark::State& state) {
   engine::HeadlessApp app;
   BuildBoard(static_cast<int>(state.range(0)));
+  app.Step();  // starts the components and forms the contacts
   auto* physics = app.engine().GetSystem<engine::Physics2DSystem>();
-  physics->RunTriggerPass();
   for (auto _ : state) physics->RunTriggerPass();
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
@@ -53,7 +53,7 @@ void BM_TriggerPass_Moving(benchmark::State& state) {
   auto* physics = app.engine().GetSystem<engine::Physics2DSystem>();
   engine::Transform& middle = board.layers[1]->transform();
   const engine::Vec3 home = middle.localPosition();
-  physics->RunTriggerPass();
+  app.Step();
   bool shifted = false;
   for (auto _ : state) {
     shifted = !shifted;

@@ -1,7 +1,5 @@
 #include "engine/input/PointerDispatcher.h"
 
-#include <vector>
-
 #include "engine/physics2d/Physics2D.h"
 #include "engine/render/Camera.h"
 
@@ -10,12 +8,13 @@ namespace {
 
 using Hook = void (*)(Component&);
 
-// Every enabled component of the object, as the object stands when the event starts.
+// Every enabled component of the object, as the object stands when the event starts
+// (components are only removed in the destroy pass; ones added by a handler are not called).
 void Send(GameObject& target, Hook hook) {
-  std::vector<Component*> components;
-  for (const auto& c : target.components()) components.push_back(c.get());
-  for (Component* c : components)
-    if (c->isActiveAndEnabled()) hook(*c);
+  const auto& components = target.components();
+  const std::size_t count = components.size();
+  for (std::size_t i = 0; i < count; ++i)
+    if (components[i]->isActiveAndEnabled()) hook(*components[i]);
 }
 
 }  // namespace

@@ -8,6 +8,9 @@ namespace {
 
 // A box covering more cells than this is tested against everything instead.
 constexpr int kMaxCellsPerBox = 16;
+// Cells a little larger than the mean box: fewer cells per box to fill, about as many pairs
+// to look at.
+constexpr double kCellPerMeanExtent = 1.5;
 // At most this many cells per box, so that sparse scenes do not allocate huge grids.
 constexpr double kMaxCellsPerItem = 4;
 
@@ -32,7 +35,7 @@ void BroadPhaseGrid::ChooseCells(const std::vector<Aabb2D>& boxes) {
     extentSum += std::max(b.max.x - b.min.x, b.max.y - b.min.y);
   }
   const double width = world.max.x - world.min.x, height = world.max.y - world.min.y;
-  double cell = std::max(extentSum / static_cast<double>(boxes.size()), 1e-6);
+  double cell = std::max(kCellPerMeanExtent * extentSum / static_cast<double>(boxes.size()), 1e-6);
   const double maxCells = kMaxCellsPerItem * static_cast<double>(boxes.size()) + 16;
   double cells = (std::floor(width / cell) + 1) * (std::floor(height / cell) + 1);
   if (cells > maxCells) {
@@ -81,8 +84,9 @@ void BroadPhaseGrid::Build(const std::vector<Aabb2D>& boxes) {
   for (int i = static_cast<int>(boxes.size()) - 1; i >= 0; --i) {
     if (isLarge_[i]) continue;
     const CellRange& r = ranges_[i];
+    const Item item{boxes[i], i, r.x0, r.y0};
     for (int y = r.y0; y <= r.y1; ++y)
-      for (int x = r.x0; x <= r.x1; ++x) cellItems_[--cellStart_[y * columns_ + x]] = i;
+      for (int x = r.x0; x <= r.x1; ++x) cellItems_[--cellStart_[y * columns_ + x]] = item;
   }
 }
 

@@ -23,16 +23,15 @@ class BroadPhaseGrid {
   void ForEachPair(Visit&& visit) const {
     const std::vector<Aabb2D>& boxes = *boxes_;
     for (int cell = 0; cell + 1 < static_cast<int>(cellStart_.size()); ++cell) {
-      const int begin = cellStart_[cell], end = cellStart_[cell + 1];
-      for (int a = begin; a < end; ++a)
-        for (int b = a + 1; b < end; ++b) {
-          const int i = cellItems_[a], j = cellItems_[b];
-          if (!boxes[i].Overlaps(boxes[j])) continue;
+      const Item* begin = cellItems_.data() + cellStart_[cell];
+      const Item* end = cellItems_.data() + cellStart_[cell + 1];
+      for (const Item* a = begin; a < end; ++a)
+        for (const Item* b = a + 1; b < end; ++b) {
+          if (!a->box.Overlaps(b->box)) continue;
           // A pair shares several cells; report it in the one holding its overlap's lower
           // left corner (cells are monotonic in x and y, so that is the larger first cell).
-          const CellRange& ri = ranges_[i];
-          const CellRange& rj = ranges_[j];
-          if (std::max(ri.y0, rj.y0) * columns_ + std::max(ri.x0, rj.x0) == cell) visit(i, j);
+          if (std::max(a->y0, b->y0) * columns_ + std::max(a->x0, b->x0) == cell)
+            visit(a->index, b->index);
         }
     }
     for (int large : large_)
@@ -46,17 +45,23 @@ class BroadPhaseGrid {
   struct CellRange {
     int x0, y0, x1, y1;
   };
+  // A box as listed in each of its cells, copied so that a cell is read front to back.
+  struct Item {
+    Aabb2D box;
+    int index;
+    int x0, y0;  // the box's first column and row
+  };
   int Column(float x) const;
   int Row(float y) const;
   void ChooseCells(const std::vector<Aabb2D>& boxes);
 
-  const std::vector<Aabb2D>* boxes_ = nullptr;
+  const std::vector<Aabb2D>* boxes_ = nullptr;  // for the large boxes
   Vec2 origin_;
   float inverseCellSize_ = 1;
   int columns_ = 1, rows_ = 1;
   std::vector<CellRange> ranges_;
   std::vector<int> cellStart_;  // cell c holds cellItems_[cellStart_[c] .. cellStart_[c + 1])
-  std::vector<int> cellItems_;
+  std::vector<Item> cellItems_;
   std::vector<int> large_;
   std::vector<char> isLarge_;
 };

@@ -11,6 +11,7 @@ namespace engine {
 
 void Physics2DSystem::Register(Collider2D& c) {
   if (c.runtime_.index >= 0) return;
+  contactsChanged_ = true;
   c.runtime_.system = this;
   c.runtime_.index = static_cast<int>(colliders_.size());
   colliders_.push_back(&c);
@@ -19,6 +20,7 @@ void Physics2DSystem::Register(Collider2D& c) {
 void Physics2DSystem::Unregister(Collider2D& c) {
   Collider2D::Runtime& rt = c.runtime_;
   if (rt.index < 0) return;
+  contactsChanged_ = true;
   colliders_[rt.index] = colliders_.back();
   colliders_[rt.index]->runtime_.index = rt.index;
   colliders_.pop_back();
@@ -45,6 +47,7 @@ void Physics2DSystem::Forget(Collider2D& c) {
 }
 
 void Physics2DSystem::OnSceneUnloading() {
+  contactsChanged_ = true;
   const Scene* unloading = &SceneManager::GetActiveScene();
   auto inUnloadingScene = [&](const Collider2D* c) { return c->gameObject().scene() == unloading; };
   for (Collider2D* c : colliders_) {
@@ -66,13 +69,21 @@ void Physics2DSystem::RunTriggerPass() {
   ++pass_;
   CollectShapes();
   grid_.Build(bounds_);
+  pairs_.clear();
   grid_.ForEachPair([this](int i, int j) {
     const Entry& a = entries_[i];
     const Entry& b = entries_[j];
     if ((a.isTrigger || b.isTrigger) && a.object != b.object && a.shape.Overlaps(b.shape))
-      Touch(*a.collider, *b.collider);
+      pairs_.push_back({a.collider, b.collider});
   });
-  for (Collider2D* c : colliders_) EndContacts(*c);
+  // A settled scene finds the very pairs of the last pass, in the same order: then no contact
+  // began or ended, unless one was dropped (or could have been) since.
+  if (contactsChanged_ || pairs_ != lastPairs_) {
+    for (const Report& pair : pairs_) Touch(*pair.receiver, *pair.other);
+    for (Collider2D* c : colliders_) EndContacts(*c);
+    lastPairs_.swap(pairs_);
+    contactsChanged_ = false;
+  }
 
   // Handlers may switch colliders on and off; that only changes per-collider lists, which the
   // next pass reads.
@@ -98,13 +109,10 @@ void Physics2DSystem::CollectShapes() {
 }
 
 void Physics2DSystem::Touch(Collider2D& a, Collider2D& b) {
-  const bool aShorter = a.runtime_.contacts.size() <= b.runtime_.contacts.size();
-  Collider2D& from = aShorter ? a : b;
-  const Collider2D* to = aShorter ? &b : &a;
-  for (Collider2D::Contact& k : from.runtime_.contacts)
-    if (k.other == to) {
+  for (Collider2D::Contact& k : a.runtime_.contacts)
+    if (k.other == &b) {
       k.seenInPass = pass_;
-      k.other->runtime_.contacts[k.backIndex].seenInPass = pass_;
+      b.runtime_.contacts[k.backIndex].seenInPass = pass_;
       return;
     }
   AddContact(a, b);
@@ -155,14 +163,17 @@ void Physics2DSystem::SwapRemove(Collider2D& c, int k) {
 
 void Physics2DSystem::Deliver(const Report& r, bool enter) {
   if (r.receiver->runtime_.index < 0 || !r.receiver->isActiveAndEnabled()) return;
-  std::vector<Component*> targets;
-  for (const auto& c : r.receiver->gameObject().components()) targets.push_back(c.get());
-  for (Component* t : targets) {
-    if (!t->isActiveAndEnabled()) continue;
+  // Components are only removed in the destroy pass; ones added by a handler are not called.
+  // The first is the transform, which has no trigger hooks.
+  const auto& components = r.receiver->gameObject().components();
+  const std::size_t count = components.size();
+  for (std::size_t i = 1; i < count; ++i) {
+    Component& target = *components[i];
+    if (!target.isActiveAndEnabled()) continue;
     if (enter)
-      ComponentEvents::TriggerEnter(*t, *r.other);
+      ComponentEvents::TriggerEnter(target, *r.other);
     else
-      ComponentEvents::TriggerExit(*t, *r.other);
+      ComponentEvents::TriggerExit(target, *r.other);
   }
 }
 

@@ -49,6 +49,7 @@ class Physics2DSystem final : public EngineSystem {
   struct Report {
     Collider2D* receiver;
     Collider2D* other;
+    bool operator==(const Report&) const = default;
   };
 
   void Register(Collider2D& c);
@@ -70,6 +71,9 @@ class Physics2DSystem final : public EngineSystem {
   std::vector<Entry> entries_;
   std::vector<Aabb2D> bounds_;  // parallel to entries_
   BroadPhaseGrid grid_;
+  std::vector<Report> pairs_;      // overlapping pairs found in this pass
+  std::vector<Report> lastPairs_;  // ... and in the last pass that compared contacts
+  bool contactsChanged_ = false;   // a collider came or went since that pass
   std::vector<Report> enters_;
   std::vector<Report> exits_;
 };

@@ -14,7 +14,10 @@ Vec2 Normalized(Vec2 v) {
   return length > 0 ? v / length : Vec2{};
 }
 
-Vec2 ToWorld(const Mat4& m, Vec2 local) { return m.MultiplyPoint(Vec3(local)).xy(); }
+// The xy of a local point of the z = 0 plane through the transform (z of the result ignored).
+Vec2 WorldXY(const float* m, Vec2 p) {
+  return {m[0] * p.x + m[4] * p.y + m[12], m[1] * p.x + m[5] * p.y + m[13]};
+}
 
 float SegmentDistance(Vec2 p, Vec2 a, Vec2 b) {
   Vec2 ab = b - a;
@@ -40,35 +43,42 @@ Interval Project(const Vec2 (&corners)[4], Vec2 axis) {
 }  // namespace
 
 Shape2D Shape2D::Box(const Mat4& localToWorld, Vec2 offset, Vec2 size) {
+  // The xy part of an affine transform maps the rectangle to a parallelogram: the centre
+  // plus the two half-size edge vectors.
+  const float* m = localToWorld.m;
   Shape2D s;
   s.kind_ = Kind::Box;
-  Vec2 h = size / 2;
-  s.corners_[0] = ToWorld(localToWorld, offset + Vec2{-h.x, -h.y});
-  s.corners_[1] = ToWorld(localToWorld, offset + Vec2{h.x, -h.y});
-  s.corners_[2] = ToWorld(localToWorld, offset + Vec2{h.x, h.y});
-  s.corners_[3] = ToWorld(localToWorld, offset + Vec2{-h.x, h.y});
-  float signedArea = Cross(s.corners_[1] - s.corners_[0], s.corners_[3] - s.corners_[0]);
-  if (signedArea < 0) std::swap(s.corners_[1], s.corners_[3]);  // mirrored: keep them CCW
-  s.empty_ = !(std::fabs(signedArea) > 1e-12f) || !std::isfinite(signedArea);
-  Vec2 e0 = s.corners_[1] - s.corners_[0];
-  Vec2 e1 = s.corners_[3] - s.corners_[0];
-  s.axes_[0] = Normalized({-e0.y, e0.x});
-  s.axes_[1] = Normalized({-e1.y, e1.x});
-  s.axisAligned_ = localToWorld.m[1] == 0 && localToWorld.m[4] == 0;
-  s.bounds_ = {s.corners_[0], s.corners_[0]};
-  for (const Vec2& c : s.corners_) {
-    s.bounds_.min = {std::min(s.bounds_.min.x, c.x), std::min(s.bounds_.min.y, c.y)};
-    s.bounds_.max = {std::max(s.bounds_.max.x, c.x), std::max(s.bounds_.max.y, c.y)};
+  const Vec2 center = WorldXY(m, offset);
+  Vec2 u = Vec2{m[0], m[1]} * (size.x / 2);
+  Vec2 v = Vec2{m[4], m[5]} * (size.y / 2);
+  const float signedArea = 4 * Cross(u, v);
+  if (signedArea < 0) v = -v;  // mirrored: keep the corners counter-clockwise
+  s.corners_[0] = center - u - v;
+  s.corners_[1] = center + u - v;
+  s.corners_[2] = center + u + v;
+  s.corners_[3] = center - u + v;
+  s.empty_ = !(std::fabs(signedArea) > 1e-12f) || !std::isfinite(signedArea) ||
+             !std::isfinite(center.x) || !std::isfinite(center.y);
+  s.axisAligned_ = m[1] == 0 && m[4] == 0;
+  if (s.axisAligned_) {
+    s.axes_[0] = {0, 1};
+    s.axes_[1] = {1, 0};
+  } else {
+    s.axes_[0] = Normalized({-u.y, u.x});
+    s.axes_[1] = Normalized({-v.y, v.x});
   }
+  const Vec2 extent{std::fabs(u.x) + std::fabs(v.x), std::fabs(u.y) + std::fabs(v.y)};
+  s.bounds_ = {center - extent, center + extent};
   return s;
 }
 
 Shape2D Shape2D::Circle(const Mat4& localToWorld, Vec2 offset, float radius) {
   Shape2D s;
   s.kind_ = Kind::Circle;
-  s.center_ = ToWorld(localToWorld, offset);
-  float scaleX = Vec2{localToWorld.m[0], localToWorld.m[1]}.Length();
-  float scaleY = Vec2{localToWorld.m[4], localToWorld.m[5]}.Length();
+  const float* m = localToWorld.m;
+  s.center_ = WorldXY(m, offset);
+  const float scaleX = Vec2{m[0], m[1]}.Length();
+  const float scaleY = Vec2{m[4], m[5]}.Length();
   s.radius_ = std::fabs(radius) * std::max(scaleX, scaleY);
   s.empty_ = !(s.radius_ > 0) || !std::isfinite(s.radius_) || !std::isfinite(s.center_.x) ||
              !std::isfinite(s.center_.y);
@@ -88,7 +98,7 @@ bool Shape2D::Contains(Vec2 p) const {
   return true;
 }
 
-bool Shape2D::Overlaps(const Shape2D& other) const {
+bool Shape2D::OverlapsGeneral(const Shape2D& other) const {
   if (empty_ || other.empty_ || !bounds_.Overlaps(other.bounds_)) return false;
   if (kind_ == Kind::Box && other.kind_ == Kind::Box) return BoxOverlapsBox(other);
   if (kind_ == Kind::Box) return BoxOverlapsCircle(other);
@@ -97,13 +107,6 @@ bool Shape2D::Overlaps(const Shape2D& other) const {
 }
 
 bool Shape2D::BoxOverlapsBox(const Shape2D& other) const {
-  if (axisAligned_ && other.axisAligned_)
-    return std::min(bounds_.max.x, other.bounds_.max.x) -
-                   std::max(bounds_.min.x, other.bounds_.min.x) >
-               kTouchTolerance &&
-           std::min(bounds_.max.y, other.bounds_.max.y) -
-                   std::max(bounds_.min.y, other.bounds_.min.y) >
-               kTouchTolerance;
   // Separating axes: the edge normals of both boxes.
   for (const Shape2D* s : {this, &other})
     for (Vec2 axis : s->axes_) {

@@ -4,6 +4,8 @@
 // Overlap means positive area: shapes that only touch along an edge or at a point do not
 // overlap, and a shape without area overlaps nothing.
 
+#include <algorithm>
+
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -35,10 +37,20 @@ class Shape2D {
   /// Whether the world point lies inside the shape or on its boundary.
   bool Contains(Vec2 point) const;
   /// Whether the two shapes share a region of positive area.
-  bool Overlaps(const Shape2D& other) const;
+  bool Overlaps(const Shape2D& other) const {
+    if (axisAligned_ && other.axisAligned_ && !empty_ && !other.empty_)
+      return std::min(bounds_.max.x, other.bounds_.max.x) -
+                     std::max(bounds_.min.x, other.bounds_.min.x) >
+                 kTouchTolerance &&
+             std::min(bounds_.max.y, other.bounds_.max.y) -
+                     std::max(bounds_.min.y, other.bounds_.min.y) >
+                 kTouchTolerance;
+    return OverlapsGeneral(other);
+  }
 
  private:
   enum class Kind { Box, Circle };
+  bool OverlapsGeneral(const Shape2D& other) const;
   bool BoxOverlapsBox(const Shape2D& other) const;
   bool BoxOverlapsCircle(const Shape2D& circle) const;
   float DistanceToBoundary(Vec2 point) const;
