@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
@@ -35,6 +36,15 @@ void SdlBackend::Init(Engine& engine) {
     throw DisplayUnavailableError(std::string("No display is available to open a window (") +
                                   SDL_GetError() + "). Run with --headless to play without one.");
   videoStarted_ = true;
+  // Without a display SDL falls back to drivers that show nothing; only take them on request.
+  std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  const char* requested = SDL_getenv("SDL_VIDEODRIVER");
+  if ((driver == "offscreen" || driver == "dummy") && !(requested && driver == requested)) {
+    Shutdown();
+    throw DisplayUnavailableError(
+        "No display is available to open a window (no X11 or Wayland display; set DISPLAY). "
+        "Run with --headless to play without one.");
+  }
   window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED,
                              SDL_WINDOWPOS_CENTERED, options_.width, options_.height,
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -112,8 +122,23 @@ double SdlBackend::NewFrame() {
 }
 
 void SdlBackend::ProcessEvents() {
-  SDL_Event event;
-  while (SDL_PollEvent(&event)) Handle(event);
+  // A release that follows its press within one frame waits for the next frame (with every
+  // event after it), so that a press always lasts a frame, as a finger's does: per-frame
+  // readers such as the overlay would miss a click that begins and ends between two frames.
+  std::vector<SDL_Event> events = std::exchange(heldEvents_, {});
+  SDL_Event polled;
+  while (SDL_PollEvent(&polled)) events.push_back(polled);
+  bool pressed = false;
+  for (std::size_t i = 0; i < events.size(); ++i) {
+    const SDL_Event& event = events[i];
+    bool isLeft = event.button.button == SDL_BUTTON_LEFT;
+    if (event.type == SDL_MOUSEBUTTONUP && isLeft && pressed) {
+      heldEvents_.assign(events.begin() + static_cast<std::ptrdiff_t>(i), events.end());
+      return;
+    }
+    if (event.type == SDL_MOUSEBUTTONDOWN && isLeft && !pointerHeld_) pressed = true;
+    Handle(event);
+  }
 }
 
 void SdlBackend::Handle(const SDL_Event& event) {

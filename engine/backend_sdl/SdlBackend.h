@@ -3,19 +3,22 @@
 // software rendering otherwise), the picture letterboxed to the design aspect; mouse, keyboard,
 // text input, focus, minimise and quit events; frame pacing to Application::targetFrameRate().
 //
-// The left mouse button acts as one finger (pointer Down, Move while held, Up). Pointer
-// positions are screen pixels of the letterboxed picture, origin at its bottom left, y up.
+// The left mouse button acts as one finger (pointer Down, Move while held, Up); a press lasts
+// at least one frame. Pointer positions are screen pixels of the letterboxed picture, origin
+// at its bottom left, y up.
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include <SDL_events.h>
 
 #include "engine/app/Backend.h"
 #include "engine/core/Math.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
-union SDL_Event;
 
 namespace engine {
 
@@ -62,6 +65,7 @@ class SdlBackend final : public Backend {
   bool paused_ = false;
   std::uint64_t lastFrame_ = 0;
   std::string pendingScreenshot_;
+  std::vector<SDL_Event> heldEvents_;  // for the next frame
 };
 
 }  // namespace engine

@@ -42,6 +42,35 @@ TEST(Sprite, FlipAndTintApplyToTheTexture) {
   EXPECT_EQ(scene.Read(32 + 5, 32), ToPixel(Color::Black())) << "red × (0, 1, 1) is black";
 }
 
+TEST(Sprite, RotationAndNegativeScaleTurnAndMirrorThePicture) {
+  // Top-left red, top-right green, bottom row blue: every turn and mirror looks different.
+  std::vector<std::uint8_t> rgba = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 0, 0, 255, 255};
+  auto sprite = Sprite::Create(Texture::FromPixels(2, 2, rgba), {0.5f, 0.5f}, 0.1f);
+  sprite->texture()->SetFilterMode(FilterMode::Point);
+  struct Case {
+    const char* what;
+    float degrees;
+    Vec2 scale;
+    Color topLeft, topRight, bottomLeft;
+  };
+  for (Case c : {Case{"upright", 0, {1, 1}, kRed, kGreen, kBlue},
+                 Case{"quarter turn anticlockwise", 90, {1, 1}, kGreen, kBlue, kRed},
+                 Case{"half turn", 180, {1, 1}, kBlue, kBlue, kGreen},
+                 Case{"mirrored in x", 0, {-1, 1}, kGreen, kRed, kBlue},
+                 Case{"mirrored in y", 0, {1, -1}, kBlue, kBlue, kRed},
+                 Case{"mirrored and turned", 90, {-1, 1}, kRed, kBlue, kGreen}}) {
+    test::PixelScene scene;
+    GameObject* go = GameObject::Create("picture");
+    go->transform().SetLocalEulerAngles({0, 0, c.degrees});
+    go->transform().SetLocalScale({c.scale.x, c.scale.y, 1});
+    go->AddComponent<SpriteRenderer>()->sprite = sprite;
+    scene.app().Step();
+    EXPECT_EQ(scene.Read(27, 27), ToPixel(c.topLeft)) << c.what;
+    EXPECT_EQ(scene.Read(37, 27), ToPixel(c.topRight)) << c.what;
+    EXPECT_EQ(scene.Read(27, 37), ToPixel(c.bottomLeft)) << c.what;
+  }
+}
+
 TEST(Sprite, SlicedModeKeepsTheBorderAndStretchesTheCentre) {
   test::PixelScene scene;
   // 6 × 6: a 2-pixel green frame around a red centre.
