@@ -1,6 +1,8 @@
 // Crossing the bridge between threads, in a real JVM, with the main loop stepping as fast as it
 // can: an SDK event from a Java thread until the main-thread handler runs, and a blocking
-// snapshot call from a Java thread until its answer is back. Each iteration is timed by hand;
+// snapshot call from a Java thread until its answer is back. The engine has no modules (no
+// rendering), so a frame costs next to nothing and the figures are the bridge's own; in the game
+// a posted item also waits for the next frame's drain. Each iteration is timed by hand;
 // p50/p99 are over every iteration of a run.
 
 #include <benchmark/benchmark.h>
@@ -13,7 +15,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/app/HeadlessApp.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Debug.h"
 #include "engine/java/JavaActivity.h"
 #include "engine/java/JavaObject.h"
@@ -39,9 +41,9 @@ class CrossThreadTimer {
   /// Measures one iteration, in seconds: from just before the send until `arrived()` holds on
   /// this thread (checked after every frame and in between).
   template <class Arrived>
-  double Measure(engine::HeadlessApp& app, Arrived arrived) {
+  double Measure(engine::Engine& engine, Arrived arrived) {
     go_ = true;
-    while (go_ || !arrived()) app.Step();
+    while (go_ || !arrived()) engine.Step(1.0 / 60.0);
     return std::chrono::duration<double>(Clock::now() - sentAt_.load()).count();
   }
 
@@ -78,7 +80,7 @@ struct BridgeSession {
     if (!OrbitSdkBridge::Initialize("{}")) throw std::runtime_error("the bridge did not start");
   }
   ~BridgeSession() { OrbitSdkBridge::ResetForColdStart(); }
-  engine::HeadlessApp app;
+  engine::Engine engine;
 };
 
 void BM_EventRoundTrip(benchmark::State& state) {
@@ -92,7 +94,7 @@ void BM_EventRoundTrip(benchmark::State& state) {
   long expected = 0;
   for (auto _ : state) {
     ++expected;
-    double seconds = timer.Measure(session.app, [&] { return handled.load() == expected; });
+    double seconds = timer.Measure(session.engine, [&] { return handled.load() == expected; });
     state.SetIterationTime(seconds);
     samples.push_back(seconds);
   }
@@ -120,7 +122,7 @@ void BM_BlockingSnapshotCall(benchmark::State& state) {
   long expected = 0;
   for (auto _ : state) {
     ++expected;
-    double seconds = timer.Measure(session.app, [&] { return answered.load() == expected; });
+    double seconds = timer.Measure(session.engine, [&] { return answered.load() == expected; });
     state.SetIterationTime(seconds);
     samples.push_back(seconds);
   }
