@@ -1,0 +1,83 @@
+// The frame loop shared by the headless and the windowed app: limits, quit at the end of the
+// frame with the quit hooks, and the last frame's screenshot.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/app/HeadlessApp.h"
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+namespace {
+
+struct Counts {
+  int updates = 0;
+  int guiCalls = 0;
+  int quitHooks = 0;
+  std::int64_t lastFrame = 0;
+};
+
+class Quitter : public Component {
+ public:
+  Counts* counts = nullptr;
+  int quitOnFrame = -1;
+
+ protected:
+  void Update() override {
+    ++counts->updates;
+    if (Time::frameCount() == quitOnFrame) {
+      Application::Quit(4);
+      counts->lastFrame = Time::frameCount();
+    }
+  }
+  void OnGUI() override { ++counts->guiCalls; }
+  void OnApplicationQuit() override { ++counts->quitHooks; }
+};
+
+RunLimits Frames(std::int64_t n) {
+  RunLimits limits;
+  limits.frames = n;
+  return limits;
+}
+
+RunLimits GameSeconds(double s) {
+  RunLimits limits;
+  limits.seconds = s;
+  return limits;
+}
+
+TEST(RunLoop, StopsAtTheFrameOrGameTimeLimit) {
+  for (const RunLimits& limits : {Frames(7), GameSeconds(0.5)}) {
+    Counts counts;
+    HeadlessApp app;
+    GameObject::Create("q")->AddComponent<Quitter>()->counts = &counts;
+    EXPECT_EQ(app.Run(limits), 0);
+    int expected = limits.frames ? 7 : 30;  // 0.5 s at the 1/60 s step
+    EXPECT_EQ(counts.updates, expected);
+    EXPECT_EQ(counts.guiCalls, expected) << "the overlay runs every frame";
+    EXPECT_EQ(counts.quitHooks, 1);
+  }
+}
+
+TEST(RunLoop, QuitEndsTheLoopAfterTheCurrentFrameWithTheQuitHooks) {
+  Counts counts;
+  HeadlessApp app;
+  auto* quitter = GameObject::Create("q")->AddComponent<Quitter>();
+  quitter->counts = &counts;
+  quitter->quitOnFrame = 3;
+  std::filesystem::path shot = std::filesystem::path(::testing::TempDir()) / "quit_frame.png";
+  std::filesystem::remove(shot);
+  RunLimits limits = Frames(100);
+  limits.screenshotPath = shot.string();
+  EXPECT_EQ(app.Run(limits), 4);
+  EXPECT_EQ(counts.updates, 3);
+  EXPECT_EQ(counts.guiCalls, 3) << "the quitting frame is still rendered and drawn";
+  EXPECT_EQ(counts.quitHooks, 1);
+  EXPECT_TRUE(std::filesystem::exists(shot)) << "the last frame's screenshot";
+}
+
+}  // namespace
+}  // namespace engine
