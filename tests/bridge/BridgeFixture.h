@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/app/HeadlessApp.h"
+#include "engine/io/Paths.h"
 #include "engine/java/JavaActivity.h"
 #include "engine/java/JavaObject.h"
 #include "engine/java/JavaValue.h"
@@ -31,6 +32,7 @@ class BridgeFixture : public testing::Test {
     OrbitSdkBridge::ResetForColdStart();
     OrbitSdkBridge::SetBridgeClass(bridgeClass_);
     engine::JavaActivity::SetDataDirectory(data.path().string());
+    engine::Paths::SetAssetsPath(ORCHARD_SOURCE_DIR "/assets");  // whatever the working directory
   }
 
   void TearDown() override {
@@ -38,6 +40,7 @@ class BridgeFixture : public testing::Test {
     app.Step();  // leave nothing queued for the next test
     OrbitSdkBridge::ResetForColdStart();
     OrbitSdkBridge::SetBridgeClass(std::string(OrbitSdkBridge::kDefaultBridgeClass));
+    engine::Paths::SetAssetsPath("");
   }
 
   /// Subscribes for the length of the test.

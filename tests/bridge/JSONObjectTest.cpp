@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -15,6 +16,20 @@ struct ReadCase {
   const char* text;
   const char* written;  // ToString of what was read
 };
+
+// Test runners name each case after this text: letters and digits stay, every other byte is
+// written as _ and two hex digits, so that names are unique and safe.
+void PrintTo(const ReadCase& c, std::ostream* out) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  *out << "text_";
+  for (const char* p = c.text; *p; ++p) {
+    auto byte = static_cast<unsigned char>(*p);
+    if (std::isalnum(byte))
+      *out << *p;
+    else
+      *out << '_' << kHex[byte >> 4] << kHex[byte & 0xF];
+  }
+}
 
 class JSONReadTest : public testing::TestWithParam<ReadCase> {};
 
