@@ -16,6 +16,7 @@
 #include "engine/render/GuiSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/tween/TweenSystem.h"
+#include "engine/ui/UISystem.h"
 
 namespace engine {
 
@@ -31,6 +32,7 @@ HeadlessApp::HeadlessApp(Options options)
   engine_->AddSystem(std::make_unique<AudioSystem>(AudioSystem::Device::None));
   engine_->AddSystem(std::make_unique<TweenSystem>());
   engine_->AddSystem(std::make_unique<RenderSystem>(backend_->device()));
+  UISystem::Install(*engine_);
   engine_->AddSystem(std::make_unique<GuiSystem>());
 }
 

@@ -57,6 +57,8 @@ class UISystem final : public EngineSystem, public UiPointerTarget {
   InputField* focusedInput() const;
   void SetFocusedInput(InputField* field);
 
+  /// The UI animations' clock: real time when true (see UIAnimator).
+  bool animationsIgnoreTimeScale = true;
   /// The clipboard when there is no SDL video back end (see Clipboard.h).
   std::string clipboard;
 

@@ -1,0 +1,58 @@
+#pragma once
+// The base of UI elements that play view animations: it remembers the element's start values
+// (anchored position with local z, local rotation, local scale, canvas-group alpha) when it is
+// created, can put the element back to them, and holds the element's running animation tweens
+// so that UIAnimator can stop one kind without touching the others.
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/animation/UIAnimation.h"
+
+namespace engine {
+
+class CanvasGroup;
+class RectTransform;
+
+class UIAnimatedComponent : public Component {
+ public:
+  UIAnimatedComponent() = default;
+  /// Same start values; no running animations.
+  UIAnimatedComponent(const UIAnimatedComponent& other);
+
+  /// Anchored position (x, y) and local z.
+  Vec3 startPosition;
+  /// Local Euler angles, degrees.
+  Vec3 startRotation;
+  Vec3 startScale = Vec3::One();
+  float startAlpha = 1;
+
+  RectTransform& rectTransform() const;
+  /// The element's canvas group, added (alpha = startAlpha) if it has none.
+  CanvasGroup& RequireCanvasGroup();
+
+  /// Takes the element's current values as its start values.
+  void UpdateStartValues();
+  void ResetToStartValues();
+  void ResetPosition();
+  void ResetRotation();
+  void ResetScale();
+  void ResetAlpha();
+
+  /// The element's current values, in the form of the start values.
+  Vec3 currentPosition() const;
+  void SetCurrentPosition(Vec3 position);
+
+ protected:
+  /// Remembers the start values; subclasses that override it call it first.
+  void Awake() override;
+
+ private:
+  friend class UIAnimator;
+  /// Running tweens per group: show and hide share one, punch and state have their own.
+  std::vector<TweenHandle> running_[3];
+};
+
+}  // namespace engine

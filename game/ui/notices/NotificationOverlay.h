@@ -1,0 +1,72 @@
+#pragma once
+// NotificationOverlay: the one full-screen overlay that shows the notices. It is made on first
+// use (GetOrCreate) on a persistent object drawn above everything (an overlay canvas at sort
+// order 32767, scaled from 1242 × 2208 by the smaller factor) that taps go through, and it is
+// emptied whenever the active scene changes. The rules live in NoticeBoard; this component
+// gives them views made from the ItemNotification template, the real-time clock and the
+// screen, and runs them after every frame's ordinary work.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/io/Template.h"
+#include "engine/render/Sprite.h"
+#include "game/ui/notices/NoticeBoard.h"
+
+namespace engine {
+class RectTransform;
+}
+
+namespace game {
+
+class ItemNotification;
+
+class NotificationOverlay : public engine::Component {
+ public:
+  using Notice = NoticeBoard::Notice;
+  /// The resource the view template comes from when no NotificationPopup names one.
+  static constexpr const char* kTemplateResource = "ItemNotification";
+  static constexpr engine::Vec2 kReferenceResolution{1242, 2208};
+  static constexpr int kSortingOrder = 32767;
+
+  NotificationOverlay() = default;
+  /// A copy starts empty.
+  NotificationOverlay(const NotificationOverlay& other) : Component(other) {}
+
+  /// The overlay, made now if there is none (or it was destroyed). Main thread.
+  static NotificationOverlay& GetOrCreate();
+  /// The overlay, or null.
+  static NotificationOverlay* Current() { return current_.get(); }
+
+  /// Submits a text (no amount) or an amount notice; 0 when refused (see NoticeBoard).
+  std::int64_t Submit(const std::string& text, std::optional<std::int64_t> amount,
+                      const NoticeOptions& options);
+  void Hide(std::int64_t handle);
+  void ClearByKey(const std::string& key);
+  void Clear();
+
+  NoticeBoard& board() { return *board_; }
+
+ protected:
+  void Awake() override;
+  void LateUpdate() override;
+  void OnDestroy() override;
+
+ private:
+  bool HasTemplate() const;
+  NoticeView* MakeView();
+  NoticeBoard::Geometry CurrentGeometry() const;
+
+  static inline engine::Ref<NotificationOverlay> current_;
+  engine::Ref<engine::RectTransform> root_;
+  engine::Ref<ItemNotification> sceneTemplate_;
+  engine::Template resourceTemplate_;
+  std::shared_ptr<engine::Sprite> roundedBackground_;
+  std::unique_ptr<NoticeBoard> board_;
+};
+
+}  // namespace game

@@ -1,0 +1,58 @@
+#include "game/ui/notices/NotificationPopup.h"
+
+#include <algorithm>
+
+#include "game/ui/kit/KitSounds.h"
+#include "game/ui/notices/ItemNotification.h"
+#include "game/ui/notices/NotificationOverlay.h"
+
+namespace game {
+
+namespace {
+bool IsBlank(const std::string& text) {
+  return std::all_of(text.begin(), text.end(), [](unsigned char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+  });
+}
+}  // namespace
+
+std::int64_t NotificationPopup::Show(const std::string& text) { return Show(text, DefaultOptions); }
+
+std::int64_t NotificationPopup::Show(const std::string& text, const Options& options) {
+  if (IsBlank(text)) return 0;
+  return NotificationOverlay::GetOrCreate().Submit(text, std::nullopt, options);
+}
+
+std::int64_t NotificationPopup::ShowAmount(const std::string& prefix, std::int64_t amount) {
+  return ShowAmount(prefix, amount, DefaultOptions);
+}
+
+std::int64_t NotificationPopup::ShowAmount(const std::string& prefix, std::int64_t amount,
+                                           const Options& options) {
+  return NotificationOverlay::GetOrCreate().Submit(prefix, amount, options);
+}
+
+void NotificationPopup::AddNotification(const std::string& content) {
+  if (KitSounds* sounds = KitSounds::Find()) sounds->PlaySound_Notification();
+  Show(content);
+}
+
+void NotificationPopup::Hide(std::int64_t handle) {
+  if (NotificationOverlay* overlay = NotificationOverlay::Current()) overlay->Hide(handle);
+}
+
+void NotificationPopup::ClearByKey(const std::string& key) {
+  if (NotificationOverlay* overlay = NotificationOverlay::Current()) overlay->ClearByKey(key);
+}
+
+void NotificationPopup::HideAll() {
+  if (NotificationOverlay* overlay = NotificationOverlay::Current()) overlay->Clear();
+}
+
+void NotificationPopup::Awake() { instance = this; }
+
+void NotificationPopup::OnDestroy() {
+  if (instance.get() == this) instance = nullptr;
+}
+
+}  // namespace game
