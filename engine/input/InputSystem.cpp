@@ -22,8 +22,8 @@ bool InputSystem::GetKeyDown(std::string_view key) const { return Has(keysDown_,
 bool InputSystem::GetKey(std::string_view key) const { return Has(keysHeld_, key); }
 
 void InputSystem::Apply(const PointerEvent& e, std::vector<PointerAction>& actions) {
-  const bool wasDown = std::find(fingersDown_.begin(), fingersDown_.end(), e.finger) !=
-                       fingersDown_.end();
+  const bool wasDown =
+      std::find(fingersDown_.begin(), fingersDown_.end(), e.finger) != fingersDown_.end();
   const bool isPointer = pointerFinger_ == e.finger;
   switch (e.phase) {
     case PointerPhase::Down:

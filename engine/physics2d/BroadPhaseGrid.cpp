@@ -22,8 +22,7 @@ int BroadPhaseGrid::Column(float x) const {
 }
 
 int BroadPhaseGrid::Row(float y) const {
-  return std::clamp(static_cast<int>(std::floor((y - origin_.y) * inverseCellSize_)), 0,
-                    rows_ - 1);
+  return std::clamp(static_cast<int>(std::floor((y - origin_.y) * inverseCellSize_)), 0, rows_ - 1);
 }
 
 void BroadPhaseGrid::ChooseCells(const std::vector<Aabb2D>& boxes) {
@@ -41,7 +40,8 @@ void BroadPhaseGrid::ChooseCells(const std::vector<Aabb2D>& boxes) {
   if (cells > maxCells) {
     // Sparse: grow the cells until the grid is small enough.
     cell *= std::sqrt(cells / maxCells);
-    while ((std::floor(width / cell) + 1) * (std::floor(height / cell) + 1) > maxCells) cell *= 1.25;
+    while ((std::floor(width / cell) + 1) * (std::floor(height / cell) + 1) > maxCells)
+      cell *= 1.25;
   }
   origin_ = world.min;
   inverseCellSize_ = static_cast<float>(1 / cell);

@@ -124,7 +124,8 @@ bool Shape2D::BoxOverlapsCircle(const Shape2D& circle) const {
 
 float Shape2D::DistanceToBoundary(Vec2 p) const {
   float d = SegmentDistance(p, corners_[0], corners_[1]);
-  for (int i = 1; i < 4; ++i) d = std::min(d, SegmentDistance(p, corners_[i], corners_[(i + 1) % 4]));
+  for (int i = 1; i < 4; ++i)
+    d = std::min(d, SegmentDistance(p, corners_[i], corners_[(i + 1) % 4]));
   return d;
 }
 

@@ -58,9 +58,9 @@ class Shape2D {
   Kind kind_ = Kind::Box;
   bool empty_ = true;
   bool axisAligned_ = false;  // a box without rotation or skew: its bounds are the box
-  Vec2 corners_[4];  // counter-clockwise
-  Vec2 axes_[2];     // unit normals of the box's two edge directions
-  Vec2 center_;  // circles
+  Vec2 corners_[4];           // counter-clockwise
+  Vec2 axes_[2];              // unit normals of the box's two edge directions
+  Vec2 center_;               // circles
   float radius_ = 0;
   Aabb2D bounds_;
 };

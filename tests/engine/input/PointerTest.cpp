@@ -169,7 +169,8 @@ TEST_F(PointerTest, BlockingUiComesFirst) {
   ui.visible = true;
   EXPECT_EQ(Frame(), Log{"UnderUi exit"}) << "over blocking UI the world hit is none";
   app.ReleaseAt(At(-1));
-  EXPECT_EQ(Frame(), (Log{"ui up", "UnderUi up"})) << "the release still reaches the pressed object";
+  EXPECT_EQ(Frame(), (Log{"ui up", "UnderUi up"}))
+      << "the release still reaches the pressed object";
 
   app.engine().GetSystem<InputSystem>()->SetUiTarget(nullptr);
   app.TapWorld({-1, 0, 0});

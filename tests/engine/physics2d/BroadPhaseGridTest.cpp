@@ -1,11 +1,11 @@
-#include "engine/physics2d/BroadPhaseGrid.h"
-
 #include <gtest/gtest.h>
 
 #include <random>
 #include <set>
 #include <utility>
 #include <vector>
+
+#include "engine/physics2d/BroadPhaseGrid.h"
 
 namespace engine {
 namespace {

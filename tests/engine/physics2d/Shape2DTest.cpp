@@ -1,6 +1,6 @@
-#include "engine/physics2d/Shape2D.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/physics2d/Shape2D.h"
 
 namespace engine {
 namespace {
@@ -41,12 +41,11 @@ INSTANTIATE_TEST_SUITE_P(
                     Shape2D::Box(At(0.99f, 0), {}, kUnit), true},
         OverlapCase{"offset moves the box", Shape2D::Box(At(0, 0), {0.5f, 0}, kUnit),
                     Shape2D::Box(At(1.4f, 0), {}, kUnit), true},
-        OverlapCase{"rotated box reaches a neighbour",
-                    Shape2D::Box(At(0, 0, 45), {}, kUnit), Shape2D::Box(At(1.2f, 0), {}, kUnit),
-                    true},
+        OverlapCase{"rotated box reaches a neighbour", Shape2D::Box(At(0, 0, 45), {}, kUnit),
+                    Shape2D::Box(At(1.2f, 0), {}, kUnit), true},
         OverlapCase{"rotated box misses along its edge normal",
-                    Shape2D::Box(At(0, 0, 45), {}, kUnit),
-                    Shape2D::Box(At(1.2f, 1.2f), {}, kUnit), false},
+                    Shape2D::Box(At(0, 0, 45), {}, kUnit), Shape2D::Box(At(1.2f, 1.2f), {}, kUnit),
+                    false},
         OverlapCase{"scale widens the box", Shape2D::Box(At(0, 0, 0, {2, 1, 1}), {}, kUnit),
                     Shape2D::Box(At(1.4f, 0), {}, kUnit), true},
         OverlapCase{"mirrored box", Shape2D::Box(At(0, 0, 0, {-1, 1, 1}), {}, kUnit),
@@ -78,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Shape2D, ContainsIncludesTheBoundaryAndFollowsRotation) {
   Shape2D box = Shape2D::Box(At(0, 0, 45), {}, kUnit);
-  EXPECT_TRUE(box.Contains({0, 0.7f}));   // inside the diamond's top corner
+  EXPECT_TRUE(box.Contains({0, 0.7f}));        // inside the diamond's top corner
   EXPECT_FALSE(box.Contains({0.45f, 0.45f}));  // a corner of the unrotated box
   Shape2D square = Shape2D::Box(At(0, 0), {}, kUnit);
   EXPECT_TRUE(square.Contains({0.5f, 0.5f}));

@@ -28,7 +28,9 @@ class ContactLog : public Component {
   explicit ContactLog(Log* log) : log_(log) {}
 
  protected:
-  void OnTriggerEnter2D(Collider2D& other) override { log_->push_back(name() + "+" + other.name()); }
+  void OnTriggerEnter2D(Collider2D& other) override {
+    log_->push_back(name() + "+" + other.name());
+  }
   void OnTriggerExit2D(Collider2D& other) override { log_->push_back(name() + "-" + other.name()); }
 
  private:
@@ -68,9 +70,9 @@ TEST_F(TriggerTest, EnterIsReportedOnceToBothSides) {
 
 TEST_F(TriggerTest, WhatMakesAContact) {
   Box("A", 0);
-  Box("EdgeToEdge", 1);                                 // touches A's right edge
-  Box("Solid", 0, 0.5f, nullptr, /*trigger=*/false);    // meets A, a trigger
-  Box("OtherSolid", -0.2f, 0.5f, nullptr, false);       // two solids never form a contact
+  Box("EdgeToEdge", 1);                               // touches A's right edge
+  Box("Solid", 0, 0.5f, nullptr, /*trigger=*/false);  // meets A, a trigger
+  Box("OtherSolid", -0.2f, 0.5f, nullptr, false);     // two solids never form a contact
   auto* parent = GameObject::Create("Scaled");
   parent->transform().SetLocalPosition({0, -3, 0});
   parent->transform().SetLocalScale({3, 1, 1});
@@ -113,14 +115,18 @@ INSTANTIATE_TEST_SUITE_P(
     Causes, ContactEnd,
     ::testing::Values(
         EndCase{"Separation",
-                [](GameObject& a, GameObject&) { a.transform().SetLocalPosition({5, 0, 0}); },
+                [](GameObject& a, GameObject&) {
+                  a.transform().SetLocalPosition({5, 0, 0});
+                },
                 {"A-B", "B-A"}},
         EndCase{"DisablingTheCollider",
                 [](GameObject& a, GameObject&) { a.GetComponent<Collider2D>()->SetEnabled(false); },
                 {"B-A"}},
-        EndCase{"DeactivatingTheObject", [](GameObject& a, GameObject&) { a.SetActive(false); },
+        EndCase{"DeactivatingTheObject",
+                [](GameObject& a, GameObject&) { a.SetActive(false); },
                 {"B-A"}},
-        EndCase{"DeactivatingAnAncestor", [](GameObject&, GameObject& p) { p.SetActive(false); },
+        EndCase{"DeactivatingAnAncestor",
+                [](GameObject&, GameObject& p) { p.SetActive(false); },
                 {"B-A"}},
         EndCase{"DestroyingTheObject", [](GameObject& a, GameObject&) { Destroy(&a); }, {"B-A"}},
         EndCase{"DestroyingAnAncestor", [](GameObject&, GameObject& p) { Destroy(&p); }, {"B-A"}},
@@ -128,21 +134,25 @@ INSTANTIATE_TEST_SUITE_P(
                 [](GameObject& a, GameObject&) { Destroy(a.GetComponent<Collider2D>()); },
                 {"B-A"}},
         EndCase{"ShrinkingToNothing",
-                [](GameObject& a, GameObject&) { a.transform().SetLocalScale({0, 0, 0}); },
+                [](GameObject& a, GameObject&) {
+                  a.transform().SetLocalScale({0, 0, 0});
+                },
                 {"A-B", "B-A"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TriggerTest, ReactivationFindsContactsAfreshEvenInTheSameFrame) {
   GameObject& a = Box("A", 0)->gameObject();
-  Box("B", 0.5f);
+  BoxCollider2D* b = Box("B", 0.5f);
   Frame();
   a.SetActive(false);
+  EXPECT_TRUE(b->GetContacts().empty()) << "deactivation leaves contacts at once";
   a.SetActive(true);
   Log frame = Frame();
   EXPECT_EQ(Sorted(frame), (Log{"A+B", "B+A", "B-A"}));
   // B hears of the new contact before the old one's end, so a counter of overlaps on B never
   // reads zero in between.
-  EXPECT_LT(std::find(frame.begin(), frame.end(), "B+A"), std::find(frame.begin(), frame.end(), "B-A"));
+  EXPECT_LT(std::find(frame.begin(), frame.end(), "B+A"),
+            std::find(frame.begin(), frame.end(), "B-A"));
   a.GetComponent<Collider2D>()->SetEnabled(false);
   Frame();
   a.GetComponent<Collider2D>()->SetEnabled(true);
