@@ -30,10 +30,10 @@ std::shared_ptr<Sprite> TileSprite(Color color) {
   return Sprite::Create(Texture::FromPixels(n, n, rgba), {0.5f, 0.5f}, 60);
 }
 
-void AddCamera() {
+void AddCamera(float x = 0) {
   GameObject* go = GameObject::Create("Main Camera");
   go->SetTag("MainCamera");
-  go->transform().SetPosition({0, 0, -10});
+  go->transform().SetPosition({x, 0, -10});
   go->AddComponent<Camera>()->orthographicSize = 8;  // 60 pixels per unit at 960 high
 }
 
@@ -70,9 +70,11 @@ struct Bob : Component {
   }
 };
 
+// Arg 1 points the camera away from the board: every quad is culled, which leaves the
+// engine's own share of the frame (update, sorting, projection) without the pixel work.
 void BM_TileSceneFrame(benchmark::State& state) {
   HeadlessApp app;
-  AddCamera();
+  AddCamera(state.range(0) ? 1000.0f : 0.0f);
   std::vector<std::string> layers = {"Default"};
   for (int f = 1; f <= 6; ++f) layers.push_back("Floor" + std::to_string(f));
   SortingLayer::SetLayers(layers);
@@ -99,7 +101,13 @@ void BM_TileSceneFrame(benchmark::State& state) {
   for (auto _ : state) app.Step();
   state.counters["quads"] = RenderSystem::Require().lastFrame().quads;
 }
-BENCHMARK(BM_TileSceneFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_TileSceneFrame)
+    ->ArgName("culled")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 void BM_EmptyFrame(benchmark::State& state) {
   HeadlessApp app;
