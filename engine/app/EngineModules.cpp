@@ -12,6 +12,7 @@
 #include "engine/render/GuiSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/tween/TweenSystem.h"
+#include "engine/ui/UISystem.h"
 
 namespace engine {
 
@@ -24,6 +25,7 @@ void EngineModules::Install(Engine& engine, Backend& backend) {
                                                                       : AudioSystem::Device::Default));
   engine.AddSystem(std::make_unique<TweenSystem>());
   engine.AddSystem(std::make_unique<RenderSystem>(backend.device()));
+  UISystem::Install(engine);
   engine.AddSystem(std::make_unique<GuiSystem>());
 }
 
