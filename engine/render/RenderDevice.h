@@ -88,8 +88,6 @@ class RenderDevice {
   /// Called by a Texture that dies while uploaded here.
   void Forget(const Texture* texture);
 
-  SDL_Renderer* sdlRenderer() const { return renderer_; }
-
  private:
   SDL_Texture* Upload(const Texture& texture);
   /// Software targets only: `src` of the texture resized to w × h and tinted, kept while used.

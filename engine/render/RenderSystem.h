@@ -31,8 +31,8 @@ class RenderSystem final : public EngineSystem {
   /// The current engine's render system; installs one without a device if there is none.
   static RenderSystem& Require();
 
+  /// Where frames are drawn; null when the engine has no back end.
   RenderDevice* device() const { return device_; }
-  void SetDevice(RenderDevice* device) { device_ = device; }
 
   /// Draws every camera's view, by ascending camera depth.
   void Render() override;

@@ -21,6 +21,7 @@ class SpriteRenderer : public Renderer {
   std::shared_ptr<Sprite> sprite;
   /// Multiplies the sprite's pixels.
   Color color = Color::White();
+  /// Mirror the picture (Simple mode).
   bool flipX = false;
   bool flipY = false;
   SpriteDrawMode drawMode = SpriteDrawMode::Simple;

@@ -4,6 +4,7 @@
 
 #include "engine/render/Emoji.h"
 #include "engine/render/FontLocator.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextGenerator.h"
 #include "engine/render/TextMesh.h"
@@ -93,6 +94,16 @@ TEST(WorldText, DrawsPixelsAroundItsAnchor) {
   EXPECT_NEAR((minX + maxX) / 2.0, 64, 3) << "centred on the object";
   EXPECT_NEAR(maxX - minX, width, 6);
   EXPECT_EQ(pixels[32 * 128 + 64].b, 0) << "tinted yellow";
+}
+
+TEST(WorldText, LinesThatAreNoLongerDrawnLeaveTheCache) {
+  test::PixelScene scene;
+  auto* text = GameObject::Create("timer")->AddComponent<TextMesh>();
+  for (int frame = 0; frame < 600; ++frame) {
+    text->text = std::to_string(frame);  // a new line every frame, as a countdown makes
+    scene.app().Step();
+  }
+  EXPECT_LT(RenderSystem::Require().textCache().size(), 2 * TextCache::kKeepFrames);
 }
 
 TEST_F(TextTest, EmojiPicturesBecomeCachedColourSprites) {
