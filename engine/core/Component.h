@@ -87,6 +87,7 @@ class Component : public Object {
   bool awoken_ = false;
   bool live_ = false;  // OnEnable ran and OnDisable has not
   bool started_ = false;
+  bool inStartQueue_ = false;
   bool destroyRequested_ = false;
   bool freed_ = false;
   int liveIndex_ = -1;

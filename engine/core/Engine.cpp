@@ -209,14 +209,16 @@ void Engine::Impl::Enable(Component* c) {
     c->OnEngineEnable();
     c->OnEnable();
   });
-  if (!c->started_ && c->live_) startQueue.push_back(c);
+  if (!c->started_ && c->live_ && !c->inStartQueue_) {
+    c->inStartQueue_ = true;
+    startQueue.push_back(c);
+  }
 }
 
 void Engine::Impl::Disable(Component* c) {
   c->live_ = false;
   if (c->liveIndex_ >= 0) live[c->liveIndex_] = nullptr;
   c->liveIndex_ = -1;
-  if (!c->started_) std::erase(startQueue, c);
   c->StopAllCoroutines();
   ComponentEvents::Guard(*c, "OnDisable", [c] {
     c->OnDisable();
@@ -283,6 +285,9 @@ void Engine::Impl::RunDestroyPass() {
     doomedComponents.insert(doomedComponents.end(), comps.begin(), comps.end());
   }
   if (doomed.empty() && doomedComponents.empty()) return;
+  // Components that never started may still wait in the start queue; every component of the
+  // pass that woke is marked freed by now.
+  std::erase_if(startQueue, [](const Component* c) { return c->freed_; });
 
   for (Component* c : doomedComponents) {
     GameObject* go = c->gameObject_;
@@ -350,7 +355,8 @@ void Engine::Impl::DeliverAppEvents() {
 void Engine::Impl::RunStarts() {
   while (!startQueue.empty()) {
     for (Component* c : Take(startQueue)) {
-      if (c->started_ || !Callable(c)) continue;
+      c->inStartQueue_ = false;
+      if (c->started_ || !Callable(c)) continue;  // re-queued when it is enabled again
       c->started_ = true;
       ComponentEvents::Guard(*c, "Start", [c] { c->Start(); });
     }

@@ -50,18 +50,18 @@ class SceneTest : public ::testing::Test {
 };
 
 TEST_F(SceneTest, SyncLoadHappensAtTheEndOfTheFrameAndTheLastRequestWins) {
+  static bool ranAfterLoadCall;
+  ranAfterLoadCall = false;
   struct Loader : Component {
-    bool ranAfterLoadCall = false;
     void Update() override {
-      if (ranAfterLoadCall) return;
       SceneManager::LoadScene("Menu");
       SceneManager::LoadScene("Play");
-      ranAfterLoadCall = transform().parent() == nullptr;  // old scene still here
+      ranAfterLoadCall = !IsDestroying();  // the old scene still runs after the call
     }
   };
-  auto* loader = GameObject::Create("loader")->AddComponent<Loader>();
+  GameObject::Create("loader")->AddComponent<Loader>();
   app.Step();
-  EXPECT_TRUE(loader->ranAfterLoadCall);
+  EXPECT_TRUE(ranAfterLoadCall);
   EXPECT_EQ(SceneManager::GetActiveScene().name(), "Play");
   EXPECT_EQ(g_log, (std::vector<std::string>{"play.Awake", "changed:Play"}))
       << "Start comes in the next frame, after the event";
