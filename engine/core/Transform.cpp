@@ -111,21 +111,13 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
   return false;
 }
 
-std::vector<Transform*>& Transform::Siblings() {
-  static thread_local std::vector<Transform*> rootsView;
-  if (parent_) return parent_->children_;
-  // Roots keep their order in the scene's root list; mirror it as transforms.
-  Scene& scene = *gameObject().scene_;
-  rootsView.clear();
-  for (GameObject* go : scene.roots_) rootsView.push_back(&go->transform());
-  return rootsView;
-}
-
 int Transform::GetSiblingIndex() const {
-  auto& siblings = const_cast<Transform*>(this)->Siblings();
-  for (std::size_t i = 0; i < siblings.size(); ++i)
-    if (siblings[i] == this) return static_cast<int>(i);
-  return 0;
+  if (parent_) {
+    const auto& siblings = parent_->children_;
+    return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
+  }
+  const auto& roots = gameObject().scene_->roots_;
+  return static_cast<int>(std::find(roots.begin(), roots.end(), &gameObject()) - roots.begin());
 }
 
 void Transform::SetSiblingIndex(int index) {

@@ -68,7 +68,6 @@ class Transform : public Component {
   friend class GameObject;
   friend class Engine;
   void MarkDirty();
-  std::vector<Transform*>& Siblings();
   void AttachTo(Transform* parent);  // hierarchy links only
 
   Vec3 localPosition_;
