@@ -68,16 +68,20 @@ InputField::InputField(const InputField& other)
 
 int InputField::Length() const { return CodePoints(text_); }
 
-void InputField::Awake() {
+void InputField::Awake() { Refresh(); }
+
+Image* InputField::Caret() {
+  if (Image* caret = caretImage_.get()) return caret;
   Text* t = textComponent.get();
-  if (!t) return;
+  if (!t) return nullptr;
+  // A copied field brings its caret along.
   Transform* existing = t->transform().Find("Caret");
   GameObject* caret = existing ? &existing->gameObject()
                                : GameObject::CreateWith<RectTransform>("Caret", &t->transform());
-  caretImage_ = caret->GetComponent<Image>() ? caret->GetComponent<Image>() : caret->AddComponent<Image>();
-  caretImage_->raycastTarget = false;
-  caret->SetActive(false);
-  Refresh();
+  Image* image = caret->GetComponent<Image>() ? caret->GetComponent<Image>() : caret->AddComponent<Image>();
+  image->raycastTarget = false;
+  caretImage_ = image;
+  return image;
 }
 
 void InputField::SetText(std::string text) {
@@ -164,7 +168,7 @@ void InputField::Refresh() {
 }
 
 void InputField::LateUpdate() {
-  Image* caret = caretImage_.get();
+  Image* caret = Caret();
   Text* t = textComponent.get();
   if (!caret || !t) return;
   blink_ += Time::unscaledDeltaTime();

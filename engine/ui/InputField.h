@@ -66,6 +66,8 @@ class InputField : public Component, public IPointerDownHandler {
  private:
   void Changed();
   void Refresh();
+  /// The caret bar, made under the text on first use.
+  Image* Caret();
   int Length() const;
 
   std::string text_;

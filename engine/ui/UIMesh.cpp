@@ -1,5 +1,6 @@
 #include "engine/ui/UIMesh.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/DrawContext.h"
@@ -38,14 +39,7 @@ Vertex2D ToDevice(const DrawContext& context, const Mat4& model, const UIVertex&
 
 }  // namespace
 
-void UIMesh::AddQuad(Rect local, Rect uv, Color color) {
-  int base = static_cast<int>(vertices.size());
-  vertices.push_back({{local.x, local.y}, {uv.x, uv.yMax()}, color});
-  vertices.push_back({{local.xMax(), local.y}, {uv.xMax(), uv.yMax()}, color});
-  vertices.push_back({{local.xMax(), local.yMax()}, {uv.xMax(), uv.y}, color});
-  vertices.push_back({{local.x, local.yMax()}, {uv.x, uv.y}, color});
-  for (int i : {0, 1, 2, 0, 2, 3}) indices.push_back(base + i);
-}
+void UIMesh::AddQuad(Rect local, Rect uv, Color color) { quads.push_back({local, uv, color}); }
 
 void UIMesh::AddFan(int first, int count) {
   for (int i = 1; i + 1 < count; ++i) {
@@ -57,7 +51,24 @@ void UIMesh::AddFan(int first, int count) {
 
 void UIMesh::Draw(DrawContext& context, const Texture* texture, const Mat4& model, Color tint,
                   const Rect* clip) const {
-  if (indices.empty() || tint.a <= 0) return;
+  if (tint.a <= 0) return;
+  for (const UIQuad& q : quads) {
+    Rect local = q.local, uv = q.uv;
+    if (clip) {
+      float x0 = std::max(local.x, clip->x), x1 = std::min(local.xMax(), clip->xMax());
+      float y0 = std::max(local.y, clip->y), y1 = std::min(local.yMax(), clip->yMax());
+      if (x1 <= x0 || y1 <= y0) continue;
+      // The texture's rows run from the top: the rectangle's top samples uv.y.
+      float u0 = uv.x + (x0 - local.x) / local.width * uv.width;
+      float u1 = uv.x + (x1 - local.x) / local.width * uv.width;
+      float v0 = uv.y + (local.yMax() - y1) / local.height * uv.height;
+      float v1 = uv.y + (local.yMax() - y0) / local.height * uv.height;
+      local = {x0, y0, x1 - x0, y1 - y0};
+      uv = {u0, v0, u1 - u0, v1 - v0};
+    }
+    context.DrawQuad(texture, model, local, uv, q.color * tint);
+  }
+  if (indices.empty()) return;
   std::vector<Vertex2D> out;
   std::vector<int> outIndices;
   out.reserve(vertices.size());

@@ -19,13 +19,21 @@ struct UIVertex {
   Color color = Color::White();
 };
 
+/// An axis-aligned rectangle of the mesh (drawn through the renderer's rectangle path).
+struct UIQuad {
+  Rect local;
+  Rect uv;  ///< x, y at the texture's top left
+  Color color = Color::White();
+};
+
 class UIMesh {
  public:
   void Clear() {
+    quads.clear();
     vertices.clear();
     indices.clear();
   }
-  bool empty() const { return indices.empty(); }
+  bool empty() const { return quads.empty() && indices.empty(); }
   /// An axis-aligned rectangle showing the part `uv` of the texture (x, y at its top left).
   void AddQuad(Rect local, Rect uv, Color color = Color::White());
   /// A triangle fan around vertex `first` over the following `count` vertices (already added).
@@ -37,6 +45,8 @@ class UIMesh {
   void Draw(DrawContext& context, const Texture* texture, const Mat4& model, Color tint,
             const Rect* clip) const;
 
+  std::vector<UIQuad> quads;
+  /// Free-form triangles (fans and rotated pieces), drawn after the quads.
   std::vector<UIVertex> vertices;
   std::vector<int> indices;
 };
