@@ -43,11 +43,14 @@ RenderDevice::~RenderDevice() {
   }
 }
 
+void RenderDevice::Track(const Texture& texture) {
+  if (known_.insert(&texture).second) const_cast<Texture&>(texture).devices_.push_back(this);
+}
+
 void RenderDevice::ForgetAll() {
-  for (auto& [texture, uploaded] : textures_) {
-    std::erase(const_cast<Texture*>(texture)->devices_, this);
-    SDL_DestroyTexture(uploaded.handle);
-  }
+  for (const Texture* texture : known_) std::erase(const_cast<Texture*>(texture)->devices_, this);
+  known_.clear();
+  for (auto& [texture, uploaded] : textures_) SDL_DestroyTexture(uploaded.handle);
   textures_.clear();
   for (auto& [key, copy] : resized_) SDL_DestroyTexture(copy.handle);
   resized_.clear();
@@ -233,7 +236,7 @@ SDL_Texture* RenderDevice::Upload(const Texture& texture) {
       return nullptr;
     }
     SDL_SetTextureBlendMode(up.handle, SDL_BLENDMODE_BLEND);
-    const_cast<Texture&>(texture).devices_.push_back(this);
+    Track(texture);
   }
   if (up.version != texture.version()) {
     int pitch = texture.width() * 4;
@@ -250,6 +253,7 @@ SDL_Texture* RenderDevice::Upload(const Texture& texture) {
 }
 
 void RenderDevice::Forget(const Texture* texture) {
+  known_.erase(texture);
   std::erase_if(resized_, [texture](auto& item) {
     if (item.first.texture != texture) return false;
     SDL_DestroyTexture(item.second.handle);
@@ -270,6 +274,7 @@ SDL_Texture* RenderDevice::Resized(const Texture& texture, Rect src, int w, int 
                  w,
                  h,
                  static_cast<std::uint32_t>(tint.r << 16 | tint.g << 8 | tint.b)};
+  Track(texture);
   ResizedCopy& copy = resized_[key];
   copy.lastUsed = frame_;
   if (copy.handle && copy.version == texture.version()) return copy.handle;

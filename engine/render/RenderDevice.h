@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -92,6 +93,8 @@ class RenderDevice {
   SDL_Texture* Upload(const Texture& texture);
   /// Software targets only: `src` of the texture resized to w × h and tinted, kept while used.
   SDL_Texture* Resized(const Texture& texture, Rect src, int w, int h, Pixel tint);
+  /// Makes the texture tell this device when it dies.
+  void Track(const Texture& texture);
   void ForgetAll();
 
   struct Uploaded {
@@ -101,6 +104,7 @@ class RenderDevice {
   SDL_Renderer* renderer_;
   SDL_Surface* target_;
   Rect viewport_;
+  std::unordered_set<const Texture*> known_;  // every texture that knows this device
   std::unordered_map<const Texture*, Uploaded> textures_;
 
   // SDL's software blitter is several times faster for unscaled, untinted copies, so software

@@ -142,6 +142,19 @@ TEST(Sprite, TexturesMadeFromPixelsUpdateOnApply) {
   EXPECT_EQ(scene.RenderAndRead(32, 32), ToPixel(kGreen));
 }
 
+TEST(Sprite, ANewTextureNeverShowsAnOldOnesPicture) {
+  // Scaled pictures are drawn from prepared copies; a new texture may reuse a dead one's memory.
+  test::PixelScene scene;
+  SpriteRenderer* r = scene.Quad("face", Color::White(), {0, 0, 0}, {10, 10});
+  for (int i = 0; i < 20; ++i) {
+    const Color colors[3] = {kRed, kGreen, kBlue};
+    Color color = colors[i % 3];
+    r->sprite = test::SolidSprite(color, 2, 2);
+    EXPECT_EQ(scene.RenderAndRead(32, 32), ToPixel(color)) << "texture " << i;
+    r->sprite.reset();
+  }
+}
+
 TEST(Camera, ASecondCameraDrawsOverTheFirstWithoutClearing) {
   test::PixelScene scene;
   scene.camera().depth = 1;
