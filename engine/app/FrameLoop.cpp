@@ -1,5 +1,7 @@
 #include "engine/app/FrameLoop.h"
 
+#include <stdexcept>
+
 #include "engine/app/Backend.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
@@ -8,6 +10,8 @@
 namespace engine {
 
 int FrameLoop::Run(Engine& engine, Backend& backend, const RunLimits& limits) {
+  if (engine.isShutDown())
+    throw std::logic_error("FrameLoop::Run: the engine has already shut down; an app runs once.");
   std::int64_t frames = 0;
   while (!Application::isQuitRequested()) {
     double delta = backend.NewFrame();

@@ -13,7 +13,8 @@ class Engine;
 class FrameLoop {
  public:
   /// Runs frames until quit or a limit; the screenshot (if any) is the last frame. Returns
-  /// Application::exitCode().
+  /// Application::exitCode(). Once only: the engine is shut down afterwards (std::logic_error
+  /// on a second call).
   static int Run(Engine& engine, Backend& backend, const RunLimits& limits);
 };
 

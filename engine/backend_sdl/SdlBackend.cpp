@@ -122,21 +122,23 @@ double SdlBackend::NewFrame() {
 }
 
 void SdlBackend::ProcessEvents() {
-  // A release that follows its press within one frame waits for the next frame (with every
-  // event after it), so that a press always lasts a frame, as a finger's does: per-frame
-  // readers such as the overlay would miss a click that begins and ends between two frames.
+  // The left button changes state at most once a frame: a later press or release waits for
+  // the next frame (with every event after it), as a finger's touch and lift always span
+  // frames. Per-frame readers such as the overlay would otherwise miss a quick click.
   std::vector<SDL_Event> events = std::exchange(heldEvents_, {});
   SDL_Event polled;
   while (SDL_PollEvent(&polled)) events.push_back(polled);
-  bool pressed = false;
+  bool changed = false;
   for (std::size_t i = 0; i < events.size(); ++i) {
     const SDL_Event& event = events[i];
-    bool isLeft = event.button.button == SDL_BUTTON_LEFT;
-    if (event.type == SDL_MOUSEBUTTONUP && isLeft && pressed) {
+    bool left = event.button.button == SDL_BUTTON_LEFT;
+    bool transition = (event.type == SDL_MOUSEBUTTONDOWN && left && !pointerHeld_) ||
+                      (event.type == SDL_MOUSEBUTTONUP && left && pointerHeld_);
+    if (transition && changed) {
       heldEvents_.assign(events.begin() + static_cast<std::ptrdiff_t>(i), events.end());
       return;
     }
-    if (event.type == SDL_MOUSEBUTTONDOWN && isLeft && !pointerHeld_) pressed = true;
+    changed = changed || transition;
     Handle(event);
   }
 }

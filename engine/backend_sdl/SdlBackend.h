@@ -3,8 +3,8 @@
 // software rendering otherwise), the picture letterboxed to the design aspect; mouse, keyboard,
 // text input, focus, minimise and quit events; frame pacing to Application::targetFrameRate().
 //
-// The left mouse button acts as one finger (pointer Down, Move while held, Up); a press lasts
-// at least one frame. Pointer positions are screen pixels of the letterboxed picture, origin
+// The left mouse button acts as one finger (pointer Down, Move while held, Up); it changes
+// state at most once a frame, so a press and a release never fall in the same frame. Pointer positions are screen pixels of the letterboxed picture, origin
 // at its bottom left, y up.
 
 #include <cstdint>

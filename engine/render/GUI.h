@@ -6,8 +6,8 @@
 //
 // A button reports a click once per press and release inside it: true from the one call that
 // sees the release, false for every other call (OnGUI may run several times a frame). The
-// pointer is read from Input once a frame, so a press and its release must fall in different
-// frames to count.
+// pointer is read from Input once a frame, so a press and its release must fall in frames of
+// their own to count (the SDL back end and the script driver's taps see to that).
 
 #include <string_view>
 
