@@ -40,7 +40,7 @@ inline std::shared_ptr<const engine::UIAnimationData> ScalePreset(engine::UIAnim
 
 class KitTestScene : public UITestScene {
  public:
-  KitTestScene() {
+  explicit KitTestScene(engine::HeadlessApp::Options options = {}) : UITestScene(options) {
     SettingVelaUIButton::isClickAvaiable = true;
     sounds = engine::GameObject::Create("sounds")->AddComponent<CountingSounds>();
   }
