@@ -3,20 +3,12 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/app/EngineModules.h"
 #include "engine/app/FrameLoop.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/backend_headless/HeadlessBackend.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
-#include "engine/input/InputSystem.h"
-#include "engine/io/ResourceRegistry.h"
-#include "engine/io/StreamingAssetRequests.h"
-#include "engine/physics2d/Physics2DSystem.h"
 #include "engine/render/Camera.h"
-#include "engine/render/GuiSystem.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/tween/TweenSystem.h"
-#include "engine/ui/UISystem.h"
 
 namespace engine {
 
@@ -25,15 +17,7 @@ HeadlessApp::HeadlessApp(Options options)
       backend_(std::make_unique<HeadlessBackend>(options.width, options.height, options.step)),
       engine_(std::make_unique<Engine>()) {
   backend_->Init(*engine_);
-  engine_->AddSystem(std::make_unique<InputSystem>());
-  engine_->AddSystem(std::make_unique<Physics2DSystem>());
-  engine_->AddSystem(std::make_unique<ResourceRegistry>());
-  engine_->AddSystem(std::make_unique<StreamingAssetRequests>());
-  engine_->AddSystem(std::make_unique<AudioSystem>(AudioSystem::Device::None));
-  engine_->AddSystem(std::make_unique<TweenSystem>());
-  engine_->AddSystem(std::make_unique<RenderSystem>(backend_->device()));
-  UISystem::Install(*engine_);
-  engine_->AddSystem(std::make_unique<GuiSystem>());
+  EngineModules::Install(*engine_, *backend_);
 }
 
 HeadlessApp::~HeadlessApp() = default;
