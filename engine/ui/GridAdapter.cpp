@@ -28,9 +28,12 @@ bool GridAdapterBase::Prepare() {
     Debug::LogError("GridAdapter on '" + name() + "' has no cell template (Parameters.cellTemplate).");
     return false;
   }
+  // The content spans the view's width and grows downwards from its top.
   RectTransform& content = *scroll_->content;
   content.SetAnchors({0, 1}, {1, 1});
   content.SetPivot({0.5f, 1});
+  content.SetSizeDelta({0, content.sizeDelta().y});
+  content.SetAnchoredPosition({0, content.anchoredPosition().y});
   return true;
 }
 

@@ -37,6 +37,23 @@ Vertex2D ToDevice(const DrawContext& context, const Mat4& model, const UIVertex&
           byte(c.r), byte(c.g), byte(c.b), byte(c.a), v.uv};
 }
 
+// Moves a rectangle's edges onto whole target pixels, so that neighbouring rectangles (the nine
+// slices of a panel) meet without gaps or overlaps. Only for models without rotation.
+Rect SnapToPixels(const DrawContext& context, const Mat4& model, Rect local) {
+  if (std::abs(model.At(0, 1)) > 1e-6f || std::abs(model.At(1, 0)) > 1e-6f) return local;
+  Vec2 a = context.Project(model.MultiplyPoint({local.x, local.y, 0}));
+  Vec2 b = context.Project(model.MultiplyPoint({local.xMax(), local.yMax(), 0}));
+  if (std::abs(b.x - a.x) < 1e-6f || std::abs(b.y - a.y) < 1e-6f) return local;
+  auto back = [](float edge, float from, float to, float localFrom, float localTo) {
+    return localFrom + (edge - from) * (localTo - localFrom) / (to - from);
+  };
+  float x0 = back(std::round(a.x), a.x, b.x, local.x, local.xMax());
+  float x1 = back(std::round(b.x), a.x, b.x, local.x, local.xMax());
+  float y0 = back(std::round(a.y), a.y, b.y, local.y, local.yMax());
+  float y1 = back(std::round(b.y), a.y, b.y, local.y, local.yMax());
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
 }  // namespace
 
 void UIMesh::AddQuad(Rect local, Rect uv, Color color) { quads.push_back({local, uv, color}); }
@@ -66,7 +83,7 @@ void UIMesh::Draw(DrawContext& context, const Texture* texture, const Mat4& mode
       local = {x0, y0, x1 - x0, y1 - y0};
       uv = {u0, v0, u1 - u0, v1 - v0};
     }
-    context.DrawQuad(texture, model, local, uv, q.color * tint);
+    context.DrawQuad(texture, model, SnapToPixels(context, model, local), uv, q.color * tint);
   }
   if (indices.empty()) return;
   std::vector<Vertex2D> out;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/render/SortingLayer.h"
+#include "game/content/UIDemoScene.h"
 #include "game/content/demo/EngineDemo.h"
 
 namespace game {
@@ -16,6 +17,7 @@ void RegisterGameContent() {
 
   // Build index 0 is the scene the game starts in.
   RegisterEngineDemoScene();
+  RegisterUIDemoScene();
 }
 
 }  // namespace game

@@ -1,0 +1,242 @@
+#include "game/content/UIDemoScene.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/SafeAreaFitter.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/animation/UIAnimationData.h"
+#include "game/display/VelaCanvasScaler.h"
+#include "game/ui/notices/IconNotification.h"
+#include "game/ui/notices/ItemNotification.h"
+#include "game/ui/notices/NoticeTemplates.h"
+#include "game/ui/notices/NotificationPopup.h"
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+
+constexpr Color kPanel{1, 0.98f, 0.93f, 1};
+constexpr Color kInk{0.22f, 0.27f, 0.16f, 1};
+constexpr Color kGreen{0.36f, 0.66f, 0.32f, 1};
+constexpr Color kOrange{0.95f, 0.62f, 0.25f, 1};
+
+/// What the builders share: the rounded 9-slice picture and the presets.
+struct Kit {
+  std::shared_ptr<Sprite> rounded = ItemNotification::CreateRoundedBackground();
+  std::shared_ptr<const UIAnimationData> popupShow = UIAnimationData::Load("popup_show");
+  std::shared_ptr<const UIAnimationData> popupHide = UIAnimationData::Load("popup_hide");
+  std::shared_ptr<const UIAnimationData> punch = UIAnimationData::Load("button_punch");
+};
+
+RectTransform& Rt(GameObject* go) { return static_cast<RectTransform&>(go->transform()); }
+
+/// A UI object under `parent`, anchored at `anchor` of it, centred at `offset` with `size`.
+GameObject* Element(const std::string& name, Transform& parent, Vec2 anchor, Vec2 offset, Vec2 size) {
+  GameObject* go = GameObject::CreateWith<RectTransform>(name, &parent);
+  RectTransform& rt = Rt(go);
+  rt.SetAnchors(anchor, anchor);
+  rt.SetSizeDelta(size);
+  rt.SetAnchoredPosition(offset);
+  return go;
+}
+
+Image* Panel(GameObject* go, const Kit& kit, Color color, float radius = 16) {
+  auto* image = go->AddComponent<Image>();
+  image->sprite = kit.rounded;
+  image->type = Image::Type::Sliced;
+  image->pixelsPerUnitMultiplier = 12 / radius;
+  image->color = color;
+  return image;
+}
+
+Text* Label(const std::string& name, Transform& parent, const std::string& text, int size,
+            Color color = kInk) {
+  GameObject* go = GameObject::CreateWith<RectTransform>(name, &parent);
+  Rt(go).StretchToParent();
+  auto* t = go->AddComponent<Text>();
+  t->SetText(text);
+  t->SetFontSize(size);
+  t->SetAlignment(TextAnchor::MiddleCenter);
+  t->color = color;
+  return t;
+}
+
+VelaUIButton* KitButton(const std::string& name, Transform& parent, Vec2 anchor, Vec2 offset,
+                        Vec2 size, const std::string& caption, Color color, const Kit& kit) {
+  GameObject* go = Element(name, parent, anchor, offset, size);
+  Panel(go, kit, color);
+  go->AddComponent<Button>();
+  auto* button = go->AddComponent<VelaUIButton>();
+  button->UseOnPointerClick = true;
+  button->OnPointerClick_VelaUIButtonBehavior.uiAnimationData = kit.punch;
+  Label("txt" + name.substr(3), go->transform(), caption, 20, Color::White());
+  return button;
+}
+
+VelaUIView* BuildPopup(Transform& root, const Kit& kit, DemoUIController& controller) {
+  GameObject* popup = Element("popup", root, {0.5f, 0.5f}, {0, 175}, {440, 250});
+  Panel(popup, kit, kPanel, 24);
+  auto* view = popup->AddComponent<VelaUIView>();
+  view->UseShowBehavior = view->UseHideBehavior = true;
+  view->ShowBehavior.uIAnimationData = kit.popupShow;
+  view->HideBehavior.uIAnimationData = kit.popupHide;
+
+  GameObject* title = Element("title", popup->transform(), {0.5f, 1}, {0, -34}, {400, 40});
+  Label("txtPopup", title->transform(), "Enter a gift code", 26);
+
+  GameObject* field = Element("inputCode", popup->transform(), {0.5f, 0.5f}, {0, 5}, {360, 60});
+  Panel(field, kit, {0.92f, 0.9f, 0.84f, 1}, 12);
+  auto* input = field->AddComponent<InputField>();
+  input->characterLimit = 12;
+  GameObject* textArea = Element("Text", field->transform(), {0.5f, 0.5f}, {0, 0}, {330, 50});
+  input->textComponent = Label("txtCode", textArea->transform(), "", 26);
+  input->textComponent->SetAlignment(TextAnchor::MiddleLeft);
+  input->placeholder = Label("Placeholder", textArea->transform(), "code…", 26, {0.6f, 0.6f, 0.55f, 1});
+  input->placeholder->SetAlignment(TextAnchor::MiddleLeft);
+  controller.inputCode = input;
+
+  GameObject* accepted = Element("codeAccepted", popup->transform(), {1, 0.5f}, {-26, 5}, {28, 28});
+  Panel(accepted, kit, kGreen, 14);
+  accepted->SetActive(false);
+  controller.codeAccepted = accepted;
+
+  controller.btnClose = KitButton("btnClose", popup->transform(), {0.5f, 0}, {0, 48}, {160, 56},
+                                  "Close", kOrange, kit);
+  return view;
+}
+
+DemoLevelGrid* BuildGrid(Transform& root, const Kit& kit) {
+  GameObject* grid = Element("levelGrid", root, {0.5f, 0}, {0, 260}, {500, 440});
+  Panel(grid, kit, {0.85f, 0.9f, 0.8f, 1}, 20);
+  grid->AddComponent<RectMask2D>();
+  auto* scroll = grid->AddComponent<ScrollRect>();
+  GameObject* content = GameObject::CreateWith<RectTransform>("content", &grid->transform());
+  scroll->content = &Rt(content);
+
+  GameObject* cell = Element("cellTemplate", grid->transform(), {0, 1}, {0, 0}, {84, 84});
+  Panel(cell, kit, kGreen, 14);
+  cell->AddComponent<Button>();
+  auto* button = cell->AddComponent<VelaUIButton>();
+  button->UseOnPointerClick = true;
+  button->BlockAllButtonClicks = false;
+  button->OnPointerClick_VelaUIButtonBehavior.uiAnimationData = kit.punch;
+  Label("txtLevel", cell->transform(), "", 28, Color::White());
+  cell->SetActive(false);
+
+  auto* adapter = grid->AddComponent<DemoLevelGrid>();
+  adapter->Parameters.cellTemplate = cell;
+  adapter->Parameters.cellSize = {84, 84};
+  adapter->Parameters.spacing = {12, 12};
+  adapter->Parameters.paddingLeft = adapter->Parameters.paddingRight = 10;
+  adapter->Parameters.paddingTop = adapter->Parameters.paddingBottom = 12;
+  return adapter;
+}
+
+void BuildUIDemo() {
+  GameObject* cameraObject = GameObject::Create("Main Camera");
+  cameraObject->SetTag("MainCamera");
+  cameraObject->transform().SetLocalPosition({0, 0, -10});
+  auto* camera = cameraObject->AddComponent<Camera>();
+  camera->backgroundColor = {0.96f, 0.93f, 0.84f, 1};
+
+  Kit kit;
+  GameObject* canvasObject = GameObject::CreateWith<RectTransform>("Canvas");
+  canvasObject->AddComponent<Canvas>();
+  auto* scaler = canvasObject->AddComponent<CanvasScaler>();
+  scaler->referenceResolution = {540, 960};
+  canvasObject->AddComponent<VelaCanvasScaler>();
+
+  GameObject* safe = GameObject::CreateWith<RectTransform>("SafeArea", &canvasObject->transform());
+  safe->AddComponent<SafeAreaFitter>();
+  Transform& root = safe->transform();
+  auto* controller = safe->AddComponent<DemoUIController>();
+
+  GameObject* title = Element("title", root, {0.5f, 1}, {0, -44}, {500, 50});
+  Label("txtTitle", title->transform(), "UI demo", 34);
+  controller->btnPopup = KitButton("btnPopup", root, {0.5f, 1}, {-180, -118}, {110, 56}, "Popup", kGreen, kit);
+  controller->btnNotice = KitButton("btnNotice", root, {0.5f, 1}, {-60, -118}, {110, 56}, "Notice", kGreen, kit);
+  controller->btnConfetti = KitButton("btnConfetti", root, {0.5f, 1}, {60, -118}, {110, 56}, "Party", kGreen, kit);
+  controller->btnScroll = KitButton("btnScroll", root, {0.5f, 1}, {180, -118}, {110, 56}, "Go 500", kGreen, kit);
+
+  GameObject* badge = Element("badge", controller->btnNotice->transform(), {1, 1}, {-6, -6}, {22, 22});
+  Panel(badge, kit, {0.9f, 0.25f, 0.2f, 1}, 11)->raycastTarget = false;
+  badge->AddComponent<IconNotification>();
+
+  controller->levelGrid = BuildGrid(root, kit);
+  controller->popup = BuildPopup(root, kit, *controller);
+
+  GameObject* confetti = Element("confetti", root, {0.5f, 0}, {0, 120}, {10, 10});
+  controller->confetti = confetti->AddComponent<ParticleEffect>();
+}
+
+}  // namespace
+
+void RegisterUIDemoScene() {
+  SceneManager::RegisterScene(kUIDemoScene, [] {
+    RegisterNoticeTemplates();
+    BuildUIDemo();
+  });
+}
+
+void DemoLevelHolder::CollectViews() {
+  txtLevel = root->gameObject().GetComponentInChildren<Text>(true);
+  btnLevel = root->gameObject().GetComponent<VelaUIButton>();
+  btnLevel->OnPointerClickCallBack_Completed.Add(
+      [this] { NotificationPopup::Show("Level " + std::to_string(ItemIndex + 1)); });
+}
+
+void DemoLevelGrid::Start() {
+  GridAdapter::Start();
+  ResetItems(levelCount);
+}
+
+void DemoLevelGrid::UpdateCellViewsHolder(DemoLevelHolder& holder) {
+  std::string number = std::to_string(holder.ItemIndex + 1);
+  holder.root->gameObject().SetName("level" + number);
+  holder.txtLevel->SetText(number);
+}
+
+void DemoUIController::Start() {
+  btnPopup->OnPointerClickCallBack_Completed.Add([this] { popup->ShowView(); });
+  btnClose->OnPointerClickCallBack_Completed.Add([this] { popup->HideView(); });
+  btnNotice->OnPointerClickCallBack_Completed.Add([] { NotificationPopup::AddNotification("Buy Success!"); });
+  btnConfetti->OnPointerClickCallBack_Completed.Add([this] { confetti->Play(); });
+  btnScroll->OnPointerClickCallBack_Completed.Add([this] { levelGrid->ScrollTo(499); });
+  inputCode->onSubmit.Add([this](const std::string& code) {
+    if (code.empty()) return;
+    codeAccepted->SetActive(true);
+    NotificationPopup::Show("Code " + code + " accepted");
+  });
+  popup->ShowView();
+  confetti->Play();
+  StartCoroutine(KeepNoticesComing());
+}
+
+engine::Coroutine DemoUIController::KeepNoticesComing() {
+  NotificationPopup::Options coins;
+  coins.MergeKey = "currency.coin.gain";
+  coins.Duration = 2.5f;
+  NotificationPopup::Options welcome;
+  welcome.Duration = 2.5f;
+  welcome.Anchor = {0.5f, 0.5f};
+  while (true) {
+    NotificationPopup::Show("Welcome to the UI demo", welcome);
+    NotificationPopup::ShowAmount("coin +", 5, coins);
+    co_await WaitForSecondsRealtime(0.2f);
+    NotificationPopup::ShowAmount("coin +", 3, coins);
+    co_await WaitForSecondsRealtime(4);
+  }
+}
+
+}  // namespace game
