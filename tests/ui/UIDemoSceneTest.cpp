@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/app/HeadlessApp.h"
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/io/Paths.h"
@@ -38,7 +39,9 @@ TEST(UIDemoSceneTest, ScriptedJourneyPasses) {
   auto parsed = ParseCommandLine({"--headless", "--scene", "UIDemo", "--data-dir", dataDir, "--script",
                                   std::string(ORCHARD_SOURCE_DIR) + "/tests/ui/scripts/ui_demo_journey.txt"});
   ASSERT_TRUE(std::holds_alternative<CommandLine>(parsed));
+  bool logging = engine::Debug::IsEnabled();
   EXPECT_EQ(Launch(std::get<CommandLine>(parsed)), 0);
+  engine::Debug::SetEnabled(logging);  // the launcher switches the log as the game does
   std::filesystem::remove_all(dataDir);
   engine::Paths::SetPersistentDataPath("");
 }
