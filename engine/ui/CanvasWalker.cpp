@@ -37,10 +37,9 @@ void WalkNode(GameObject& go, GraphicState state, const CanvasWalker::Visit& vis
     Component* c = owned.get();
     if (!c->enabled()) continue;
     if (auto* group = dynamic_cast<CanvasGroup*>(c)) {
-      if (group->ignoreParentGroups) state = {1, true, true, state.clipped, state.clipWorld};
+      if (group->ignoreParentGroups) state = {1, true, state.clipped, state.clipWorld};
       state.alpha *= Clamp01(group->alpha);
       state.blocksRaycasts = state.blocksRaycasts && group->blocksRaycasts;
-      state.interactable = state.interactable && group->interactable;
     } else if (dynamic_cast<RectMask2D*>(c)) {
       if (auto* rt = dynamic_cast<RectTransform*>(&go.transform())) {
         Rect bounds = WorldBounds(*rt);

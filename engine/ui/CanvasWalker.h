@@ -1,7 +1,8 @@
 #pragma once
 // Walks a canvas' tree in drawing order (depth first, parents before children, siblings in
 // order) and reports every active, enabled graphic with the state the tree above gives it:
-// the combined canvas-group alpha and flags, and the clip rectangle of the masks above.
+// the combined canvas-group alpha and raycast blocking, and the clip rectangle of the masks
+// above.
 // Internal to engine/ui.
 
 #include <functional>
@@ -16,7 +17,6 @@ class Graphic;
 struct GraphicState {
   float alpha = 1;
   bool blocksRaycasts = true;
-  bool interactable = true;
   bool clipped = false;
   Rect clipWorld;  ///< world-space (xy) bounds of the masks above, when clipped
 };

@@ -31,10 +31,6 @@ class UIEventDispatcher {
   /// Forgets the held pointer without sending anything (a scene change).
   void Reset();
 
-  /// The state of the held pointer (valid between PointerDown and PointerUp).
-  const PointerEventData& current() const { return event_; }
-  bool isPointerDown() const { return down_; }
-
  private:
   void HoverTo(GameObject* hit);
 
