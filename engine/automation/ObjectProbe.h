@@ -1,7 +1,7 @@
 #pragma once
 // What automation scripts need to know about a scene object: where to tap it and what text it
-// shows. Knows the engine's kinds of things (colliders, renderers, texts); an object with none
-// of them is tapped at its transform's position.
+// shows. Knows the engine's kinds of things (UI rectangles, colliders, world and UI texts, text
+// inputs); any other object is tapped at its transform's position.
 
 #include <optional>
 #include <string>

@@ -14,9 +14,9 @@ float CanvasScaler::scaleFactor() const {
   float byWidth = Screen::width() / referenceResolution.x;
   float byHeight = Screen::height() / referenceResolution.y;
   switch (screenMatchMode) {
-    case ScreenMatchMode::Expand:
-      return std::min(byWidth, byHeight);
     case ScreenMatchMode::Shrink:
+      return std::min(byWidth, byHeight);
+    case ScreenMatchMode::Expand:
       return std::max(byWidth, byHeight);
     case ScreenMatchMode::MatchWidthOrHeight:
       break;

@@ -16,8 +16,8 @@ class CanvasScaler : public Component {
   };
   enum class ScreenMatchMode {
     MatchWidthOrHeight,  ///< blend of the width (0) and height (1) factors, in log space
-    Expand,              ///< the smaller factor: the whole reference area stays visible
-    Shrink,              ///< the larger factor: the reference area fills the screen
+    Shrink,  ///< the smaller factor: the reference area shrinks to fit, all of it visible
+    Expand,  ///< the larger factor: the reference area expands to fill the screen
   };
 
   ScaleMode uiScaleMode = ScaleMode::ScaleWithScreenSize;

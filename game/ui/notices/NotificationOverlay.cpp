@@ -27,7 +27,7 @@ NotificationOverlay& NotificationOverlay::GetOrCreate() {
   scaler->uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
   scaler->referenceResolution = kReferenceResolution;
   // The smaller of the width and height factors.
-  scaler->screenMatchMode = engine::CanvasScaler::ScreenMatchMode::Expand;
+  scaler->screenMatchMode = engine::CanvasScaler::ScreenMatchMode::Shrink;
   auto* group = go->AddComponent<engine::CanvasGroup>();
   group->interactable = false;
   group->blocksRaycasts = false;
