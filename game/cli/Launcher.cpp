@@ -17,6 +17,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/io/Paths.h"
+#include "engine/java/JavaActivity.h"
 #include "game/content/GameContent.h"
 #include "game/display/FPSDisplay.h"
 
@@ -85,6 +86,8 @@ int Launch(const CommandLine& cl) {
   engine::Random::InitState(cl.seed ? *cl.seed
                                     : static_cast<std::uint64_t>(engine::Clock::UtcNowMilliseconds()));
   if (!cl.dataDir.empty()) engine::Paths::SetPersistentDataPath(cl.dataDir);
+  // Only the directory: the Java VM starts when a scene first uses it.
+  engine::JavaActivity::SetDataDirectory(engine::Paths::PersistentDataPath());
   engine::Paths::SetAssetsPath(ORCHARD_ASSETS_DIR);
 
   if (cl.headless) {

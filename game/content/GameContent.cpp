@@ -6,6 +6,7 @@
 #include "engine/render/SortingLayer.h"
 #include "game/content/UIDemoScene.h"
 #include "game/content/demo/EngineDemo.h"
+#include "game/content/sdk_sample/SdkSampleScene.h"
 
 namespace game {
 
@@ -17,6 +18,7 @@ void RegisterGameContent() {
 
   // Build index 0 is the scene the game starts in.
   RegisterEngineDemoScene();
+  RegisterSdkSampleScene();
   RegisterUIDemoScene();
 }
 
