@@ -1,7 +1,8 @@
-// One engine frame with N live objects, each with a component that moves its transform.
+// One frame of the engine core (no modules: no rendering, physics or tweens) with N live
+// objects, each with a component that moves its transform.
 #include <benchmark/benchmark.h>
 
-#include "engine/app/HeadlessApp.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 
@@ -15,12 +16,12 @@ struct Drifter : engine::Component {
 };
 
 void BM_EngineStep(benchmark::State& state) {
-  engine::HeadlessApp app;
+  engine::Engine engine;
   auto* parent = engine::GameObject::Create("root");
   for (int i = 0; i < state.range(0); ++i)
     engine::GameObject::Create("o", &parent->transform())->AddComponent<Drifter>();
-  app.Step();
-  for (auto _ : state) app.Step();
+  engine.Step(1.0 / 60);
+  for (auto _ : state) engine.Step(1.0 / 60);
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_EngineStep)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
