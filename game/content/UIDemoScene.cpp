@@ -19,6 +19,7 @@
 #include "game/ui/notices/ItemNotification.h"
 #include "game/ui/notices/NoticeTemplates.h"
 #include "game/ui/notices/NotificationPopup.h"
+#include "game/content/MainCamera.h"
 
 namespace game {
 
@@ -144,11 +145,7 @@ DemoLevelGrid* BuildGrid(Transform& root, const Kit& kit) {
 }
 
 void BuildUIDemo() {
-  GameObject* cameraObject = GameObject::Create("Main Camera");
-  cameraObject->SetTag("MainCamera");
-  cameraObject->transform().SetLocalPosition({0, 0, -10});
-  auto* camera = cameraObject->AddComponent<Camera>();
-  camera->backgroundColor = {0.96f, 0.93f, 0.84f, 1};
+  CreateMainCamera({0.96f, 0.93f, 0.84f, 1});
 
   Kit kit;
   GameObject* canvasObject = GameObject::CreateWith<RectTransform>("Canvas");

@@ -18,7 +18,7 @@
 #include "engine/render/Texture.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tweens.h"
-#include "game/display/CameraFitWidth.h"
+#include "game/content/MainCamera.h"
 
 namespace game {
 
@@ -72,13 +72,7 @@ TextMesh* Label(const std::string& name, const std::string& text, Vec3 position,
 }
 
 void BuildEngineDemo() {
-  GameObject* cameraObject = GameObject::Create("Main Camera");
-  cameraObject->SetTag("MainCamera");
-  cameraObject->transform().SetLocalPosition({0, 0, -10});
-  auto* camera = cameraObject->AddComponent<Camera>();
-  camera->orthographicSize = 11.04f;
-  camera->backgroundColor = {0.96f, 0.93f, 0.84f, 1};
-  cameraObject->AddComponent<CameraFitWidth>();
+  CreateMainCamera({0.96f, 0.93f, 0.84f, 1});
 
   auto tile = RoundedTile(96);
   Label("title", "Orchard Trio", {0, 8.5f, 0}, 72, {0.25f, 0.35f, 0.15f, 1});

@@ -15,8 +15,8 @@
 #include "game/content/sdk_sample/SdkSampleBuyButton.h"
 #include "game/content/sdk_sample/SdkSampleStatus.h"
 #include "game/content/sdk_sample/WallClockPacer.h"
-#include "game/display/CameraFitWidth.h"
 #include "sdk_bridge/sample/SampleBootstrap.h"
+#include "game/content/MainCamera.h"
 
 namespace game {
 
@@ -63,13 +63,7 @@ GameObject* BuyButton(Ref<SdkSampleStatus> status) {
 }
 
 void BuildSdkSample() {
-  GameObject* cameraObject = GameObject::Create("Main Camera");
-  cameraObject->SetTag("MainCamera");
-  cameraObject->transform().SetLocalPosition({0, 0, -10});
-  auto* camera = cameraObject->AddComponent<Camera>();
-  camera->orthographicSize = 11.04f;
-  camera->backgroundColor = {0.93f, 0.95f, 0.97f, 1};
-  cameraObject->AddComponent<CameraFitWidth>();
+  CreateMainCamera({0.93f, 0.95f, 0.97f, 1});
 
   GameObject::Create("pacer")->AddComponent<WallClockPacer>();
 
