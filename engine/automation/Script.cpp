@@ -55,6 +55,7 @@ std::variant<std::vector<ScriptCommand>, ScriptError> ParseScript(const std::str
       {"waitfor", Kind::WaitFor},
       {"tap", Kind::Tap},
       {"tapat", Kind::TapAt},
+      {"drag", Kind::Drag},
       {"key", Kind::Key},
       {"type", Kind::Type},
       {"screenshot", Kind::Screenshot},
@@ -76,7 +77,7 @@ std::variant<std::vector<ScriptCommand>, ScriptError> ParseScript(const std::str
     std::string word = *NextWord(rest);
     auto kind = kKinds.find(word);
     if (kind == kKinds.end()) return fail("unknown command '" + word + "'");
-    ScriptCommand c{kind->second, lineNo, line, {}, {}, 0, 0};
+    ScriptCommand c{kind->second, lineNo, line, {}, {}, 0, 0, 0, 0, 0};
     auto needName = [&]() -> bool {
       auto n = NextWord(rest);
       if (!n || n->empty()) return false;
@@ -111,6 +112,14 @@ std::variant<std::vector<ScriptCommand>, ScriptError> ParseScript(const std::str
       case Kind::TapAt:
         if (!needNumber(c.number, true) || !needNumber(c.number2, true))
           return fail("tapat needs X and Y in pixels");
+        break;
+      case Kind::Drag:
+        if (!needNumber(c.number, true) || !needNumber(c.number2, true) || !needNumber(c.x2, true) ||
+            !needNumber(c.y2, true))
+          return fail("drag needs X1 Y1 X2 Y2 in pixels");
+        c.seconds = 0.3;
+        if (!Trim(rest).empty() && (!needNumber(c.seconds, true) || c.seconds <= 0))
+          return fail("bad drag duration");
         break;
       case Kind::Type:
         c.text = Unquote(Trim(rest));

@@ -1,5 +1,6 @@
 #include "engine/automation/ScriptRunner.h"
 
+#include <algorithm>
 #include <iostream>
 
 #include "engine/automation/ObjectProbe.h"
@@ -72,6 +73,21 @@ Coroutine ScriptRunner::Tap(Vec2 screen) {
   co_await NextFrame();
 }
 
+Coroutine ScriptRunner::Drag(Vec2 from, Vec2 to, double seconds) {
+  Input::QueuePointer({PointerPhase::Down, from});
+  co_await NextFrame();
+  const double start = Time::unscaledTime();
+  for (double t = 0; t < 1;) {
+    co_await NextFrame();
+    t = std::min(1.0, (Time::unscaledTime() - start) / seconds);
+    Input::QueuePointer({PointerPhase::Move, from + (to - from) * static_cast<float>(t)});
+  }
+  co_await NextFrame();
+  Input::QueuePointer({PointerPhase::Up, to});
+  co_await NextFrame();
+  co_await NextFrame();
+}
+
 Coroutine ScriptRunner::Execute(const ScriptCommand& c) {
   switch (c.kind) {
     case Kind::Wait:
@@ -107,6 +123,13 @@ Coroutine ScriptRunner::Execute(const ScriptCommand& c) {
     case Kind::TapAt:
       co_await Tap({static_cast<float>(c.number), static_cast<float>(Screen::height() - c.number2)});
       break;
+    case Kind::Drag: {
+      auto fromTop = [](double x, double y) {
+        return Vec2{static_cast<float>(x), static_cast<float>(Screen::height() - y)};
+      };
+      co_await Drag(fromTop(c.number, c.number2), fromTop(c.x2, c.y2), c.seconds);
+      break;
+    }
     case Kind::Key:
       Input::QueueKey({c.name, true});
       co_await NextFrame();

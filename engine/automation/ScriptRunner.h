@@ -30,6 +30,7 @@ class ScriptRunner : public Component {
   Coroutine Run();
   Coroutine Execute(const ScriptCommand& c);
   Coroutine Tap(Vec2 screen);
+  Coroutine Drag(Vec2 from, Vec2 to, double seconds);
   void Fail(const ScriptCommand& c, const std::string& found);
 
   std::vector<ScriptCommand> commands_;
