@@ -8,12 +8,13 @@
 #include <cstddef>
 #include <stdexcept>
 
+#include "engine/render/SoftwareRenderer.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
 namespace {
 
-// Targets and textures share one format, the one SDL's software blitters are fastest with.
+// Window textures use the format SDL's renderers take without converting.
 constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_ARGB8888;
 
 static_assert(sizeof(Vertex2D) == sizeof(SDL_Vertex));
@@ -28,85 +29,59 @@ void SetDrawColor(SDL_Renderer* renderer, Color c) {
   SDL_SetRenderDrawColor(renderer, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a));
 }
 
+PixelRect Rounded(Rect r) {
+  return {static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.xMax()),
+          static_cast<int>(r.yMax())};
+}
+
 }  // namespace
 
-RenderDevice::RenderDevice(SDL_Renderer* renderer, SDL_Surface* target)
-    : renderer_(renderer), target_(target) {
+RenderDevice::RenderDevice(SDL_Renderer* renderer, SDL_Surface* target) : renderer_(renderer) {
+  if (!renderer == !target)
+    throw std::invalid_argument(
+        "RenderDevice draws either through a window's renderer or into a surface: pass "
+        "exactly one of them.");
+  if (target) software_ = std::make_unique<SoftwareRenderer>(target);
   viewport_ = {0, 0, static_cast<float>(outputWidth()), static_cast<float>(outputHeight())};
 }
 
-RenderDevice::~RenderDevice() {
-  ForgetAll();
-  if (target_) {
-    SDL_DestroyRenderer(renderer_);
-    SDL_FreeSurface(target_);
-  }
-}
+RenderDevice::~RenderDevice() { ForgetAll(); }
 
 void RenderDevice::Track(const Texture& texture) {
   if (known_.insert(&texture).second) const_cast<Texture&>(texture).devices_.push_back(this);
 }
 
 void RenderDevice::ForgetAll() {
-  for (const Texture* texture : known_) std::erase(const_cast<Texture*>(texture)->devices_, this);
+  for (const Texture* texture : known_) {
+    std::erase(const_cast<Texture*>(texture)->devices_, this);
+    if (software_) software_->Forget(texture);
+  }
   known_.clear();
   for (auto& [texture, uploaded] : textures_) SDL_DestroyTexture(uploaded.handle);
   textures_.clear();
-  for (auto& [key, copy] : resized_) SDL_DestroyTexture(copy.handle);
-  resized_.clear();
 }
-
-std::size_t RenderDevice::ResizedKeyHash::operator()(const ResizedKey& k) const {
-  std::size_t h = std::hash<const void*>()(k.texture);
-  for (int v : {k.x, k.y, k.sw, k.sh, k.w, k.h, static_cast<int>(k.tint)})
-    h = h * 1000003u ^ static_cast<std::size_t>(v);
-  return h;
-}
-
-namespace {
-
-std::pair<SDL_Renderer*, SDL_Surface*> CreateSoftwareTarget(int width, int height) {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1),
-                                                        std::max(height, 1), 32,
-                                                        kPixelFormat);
-  if (!surface)
-    throw std::runtime_error("Couldn't create a " + std::to_string(width) + "×" +
-                             std::to_string(height) + " image to render into: " + SDL_GetError());
-  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-  if (!renderer) {
-    SDL_FreeSurface(surface);
-    throw std::runtime_error(std::string("Couldn't create the software renderer: ") +
-                             SDL_GetError());
-  }
-  return {renderer, surface};
-}
-
-}  // namespace
 
 std::unique_ptr<RenderDevice> RenderDevice::CreateSoftware(int width, int height) {
-  auto [renderer, surface] = CreateSoftwareTarget(width, height);
-  return std::make_unique<RenderDevice>(renderer, surface);
+  return std::make_unique<RenderDevice>(nullptr, SoftwareRenderer::CreateImage(width, height));
 }
 
 void RenderDevice::MatchScreen(int width, int height) {
-  if (!target_ || width <= 0 || height <= 0 || (width == target_->w && height == target_->h))
+  if (!software_ || width <= 0 || height <= 0 ||
+      (width == software_->width() && height == software_->height()))
     return;
-  auto [renderer, surface] = CreateSoftwareTarget(width, height);
-  ForgetAll();
-  SDL_DestroyRenderer(renderer_);
-  SDL_FreeSurface(target_);
-  renderer_ = renderer;
-  target_ = surface;
+  software_->Resize(width, height);
   viewport_ = {0, 0, static_cast<float>(width), static_cast<float>(height)};
 }
 
 int RenderDevice::outputWidth() const {
+  if (software_) return software_->width();
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
   return w;
 }
 
 int RenderDevice::outputHeight() const {
+  if (software_) return software_->height();
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
   return h;
@@ -115,20 +90,15 @@ int RenderDevice::outputHeight() const {
 void RenderDevice::SetViewport(Rect outputPixels) {
   viewport_ = {std::round(outputPixels.x), std::round(outputPixels.y),
                std::round(outputPixels.width), std::round(outputPixels.height)};
+  if (software_) return software_->SetViewport(Rounded(viewport_));
   SDL_Rect r{static_cast<int>(viewport_.x), static_cast<int>(viewport_.y),
              static_cast<int>(viewport_.width), static_cast<int>(viewport_.height)};
   SDL_RenderSetViewport(renderer_, &r);
 }
 
 void RenderDevice::BeginFrame() {
-  ++frame_;
-  if (frame_ % 30 == 0)
-    std::erase_if(resized_, [this](auto& item) {
-      if (frame_ - item.second.lastUsed <= 60) return false;
-      SDL_DestroyTexture(item.second.handle);
-      return true;
-    });
   SetViewport(viewport_);
+  if (software_) return software_->BeginFrame();
   if (viewport_.x == 0 && viewport_.y == 0 && viewport_.width == outputWidth() &&
       viewport_.height == outputHeight())
     return;  // no bars; the cameras clear what they show
@@ -137,6 +107,7 @@ void RenderDevice::BeginFrame() {
 }
 
 void RenderDevice::FillRect(Rect pixels, Color color) {
+  if (software_) return software_->FillRect(pixels, color);
   SDL_SetRenderDrawBlendMode(renderer_, color.a < 1 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
   SetDrawColor(renderer_, color);
   SDL_FRect r{pixels.x, pixels.y, pixels.width, pixels.height};
@@ -148,16 +119,23 @@ void RenderDevice::Clear(Color color) {
   FillRect({0, 0, viewport_.width, viewport_.height}, color);
 }
 
-void RenderDevice::DrawTriangles(const Texture* texture, const Vertex2D* vertices,
-                                 int vertexCount, const int* indices, int indexCount) {
+void RenderDevice::DrawTriangles(const Texture* texture, const Vertex2D* vertices, int vertexCount,
+                                 const int* indices, int indexCount) {
+  if (software_) {
+    if (texture) Track(*texture);
+    return software_->DrawTriangles(texture, vertices, vertexCount, indices, indexCount);
+  }
   SDL_Texture* handle = texture ? Upload(*texture) : nullptr;
   if (texture && !handle) return;
-  SDL_RenderGeometry(renderer_, handle, reinterpret_cast<const SDL_Vertex*>(vertices),
-                     vertexCount, indices, indexCount);
+  SDL_RenderGeometry(renderer_, handle, reinterpret_cast<const SDL_Vertex*>(vertices), vertexCount,
+                     indices, indexCount);
 }
 
-void RenderDevice::DrawQuad(const Texture* texture, const Vec2 corners[4], Rect uv,
-                            Color color) {
+void RenderDevice::DrawQuad(const Texture* texture, const Vec2 corners[4], Rect uv, Color color) {
+  if (software_) {
+    if (texture) Track(*texture);
+    return software_->DrawQuad(texture, corners, uv, color);
+  }
   Vec2 e1 = corners[1] - corners[0], e2 = corners[3] - corners[0];
   float width = e1.Length(), height = e2.Length();
   if (width < 1e-6f || height < 1e-6f || color.a <= 0) return;
@@ -171,7 +149,7 @@ void RenderDevice::DrawQuad(const Texture* texture, const Vec2 corners[4], Rect 
     DrawTriangles(texture, v, 4, kIndices, 6);
   };
   // SDL's triangle rasteriser samples textures imprecisely; rectangles go through the copy
-  // path instead, which is exact (and faster in software).
+  // path instead, which is exact.
   if (std::abs(e1.x * e2.x + e1.y * e2.y) > 1e-4f * width * height) return triangles();
   double angle = std::atan2(e1.y, e1.x) * 180.0 / 3.14159265358979323846;
   double quarter = std::round(angle / 90.0) * 90.0;
@@ -200,19 +178,6 @@ void RenderDevice::DrawQuad(const Texture* texture, const Vec2 corners[4], Rect 
                static_cast<int>(std::lround((u1 - u0) * tw)),
                static_cast<int>(std::lround((v1 - v0) * th))};
   if (src.w <= 0 || src.h <= 0) return;
-  Pixel tint{ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
-  int w = static_cast<int>(std::lround(width)), h = static_cast<int>(std::lround(height));
-  bool plain = src.w == w && src.h == h && tint.r == 255 && tint.g == 255 && tint.b == 255;
-  if (target_ && angle == 0 && flip == SDL_FLIP_NONE && !plain && w > 0 && h > 0 &&
-      static_cast<std::int64_t>(w) * h <= 2048 * 2048) {
-    if (SDL_Texture* copy = Resized(*texture, {float(src.x), float(src.y), float(src.w), float(src.h)}, w, h, tint)) {
-      SDL_SetTextureAlphaMod(copy, tint.a);
-      SDL_FRect exact{std::round(dst.x), std::round(dst.y), static_cast<float>(w),
-                      static_cast<float>(h)};
-      SDL_RenderCopyF(renderer_, copy, nullptr, &exact);
-      return;
-    }
-  }
   SDL_Texture* handle = Upload(*texture);
   if (!handle) return;
   SDL_SetTextureColorMod(handle, ToByte(color.r), ToByte(color.g), ToByte(color.b));
@@ -221,7 +186,9 @@ void RenderDevice::DrawQuad(const Texture* texture, const Vec2 corners[4], Rect 
                     static_cast<SDL_RendererFlip>(flip));
 }
 
-void RenderDevice::Flush() { SDL_RenderFlush(renderer_); }
+void RenderDevice::Flush() {
+  if (renderer_) SDL_RenderFlush(renderer_);
+}
 
 SDL_Texture* RenderDevice::Upload(const Texture& texture) {
   auto [it, inserted] = textures_.try_emplace(&texture);
@@ -254,63 +221,15 @@ SDL_Texture* RenderDevice::Upload(const Texture& texture) {
 
 void RenderDevice::Forget(const Texture* texture) {
   known_.erase(texture);
-  std::erase_if(resized_, [texture](auto& item) {
-    if (item.first.texture != texture) return false;
-    SDL_DestroyTexture(item.second.handle);
-    return true;
-  });
+  if (software_) software_->Forget(texture);
   auto it = textures_.find(texture);
   if (it == textures_.end()) return;
   SDL_DestroyTexture(it->second.handle);
   textures_.erase(it);
 }
 
-SDL_Texture* RenderDevice::Resized(const Texture& texture, Rect src, int w, int h, Pixel tint) {
-  ResizedKey key{&texture,
-                 static_cast<int>(src.x),
-                 static_cast<int>(src.y),
-                 static_cast<int>(src.width),
-                 static_cast<int>(src.height),
-                 w,
-                 h,
-                 static_cast<std::uint32_t>(tint.r << 16 | tint.g << 8 | tint.b)};
-  Track(texture);
-  ResizedCopy& copy = resized_[key];
-  copy.lastUsed = frame_;
-  if (copy.handle && copy.version == texture.version()) return copy.handle;
-  if (copy.handle) SDL_DestroyTexture(copy.handle);
-  copy.handle = nullptr;
-  SDL_Surface* whole = SDL_CreateRGBSurfaceWithFormatFrom(
-      const_cast<std::uint8_t*>(texture.data()), texture.width(), texture.height(), 32,
-      texture.width() * 4, SDL_PIXELFORMAT_RGBA32);
-  SDL_Surface* source = whole ? SDL_ConvertSurfaceFormat(whole, kPixelFormat, 0) : nullptr;
-  SDL_Surface* resized = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, kPixelFormat);
-  SDL_Rect from{key.x, key.y, key.sw, key.sh};
-  if (source && resized) {
-    if (texture.filterMode() == FilterMode::Point)
-      SDL_SoftStretch(source, &from, resized, nullptr);
-    else
-      SDL_SoftStretchLinear(source, &from, resized, nullptr);
-    if (tint.r != 255 || tint.g != 255 || tint.b != 255) {
-      auto* p = static_cast<Uint32*>(resized->pixels);
-      for (int i = 0; i < w * h; ++i) {
-        Uint32 c = p[i];
-        Uint32 r = ((c >> 16) & 0xFF) * tint.r / 255, g = ((c >> 8) & 0xFF) * tint.g / 255,
-               b = (c & 0xFF) * tint.b / 255;
-        p[i] = (c & 0xFF000000u) | r << 16 | g << 8 | b;
-      }
-    }
-    copy.handle = SDL_CreateTextureFromSurface(renderer_, resized);
-    if (copy.handle) SDL_SetTextureBlendMode(copy.handle, SDL_BLENDMODE_BLEND);
-    copy.version = texture.version();
-  }
-  SDL_FreeSurface(resized);
-  SDL_FreeSurface(source);
-  SDL_FreeSurface(whole);
-  return copy.handle;
-}
-
 std::vector<Pixel> RenderDevice::ReadPixels() {
+  if (software_) return software_->ReadPixels();
   int w = static_cast<int>(viewport_.width), h = static_cast<int>(viewport_.height);
   std::vector<Pixel> pixels(static_cast<std::size_t>(w) * h);
   if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), w * 4) != 0)
@@ -319,6 +238,7 @@ std::vector<Pixel> RenderDevice::ReadPixels() {
 }
 
 Pixel RenderDevice::ReadPixel(int x, int y) {
+  if (software_) return software_->ReadPixel(x, y);
   Pixel p;
   SDL_Rect r{static_cast<int>(viewport_.x) + x, static_cast<int>(viewport_.y) + y, 1, 1};
   SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_RGBA32, &p, 4);
@@ -327,9 +247,10 @@ Pixel RenderDevice::ReadPixel(int x, int y) {
 
 void RenderDevice::SavePng(const std::string& path) {
   std::vector<Pixel> pixels = ReadPixels();
-  int w = static_cast<int>(viewport_.width), h = static_cast<int>(viewport_.height);
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), w, h, 32, w * 4,
-                                                            SDL_PIXELFORMAT_RGBA32);
+  int w = software_ ? software_->viewport().width() : static_cast<int>(viewport_.width);
+  int h = software_ ? software_->viewport().height() : static_cast<int>(viewport_.height);
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
   int result = surface ? IMG_SavePNG(surface, path.c_str()) : -1;
   SDL_FreeSurface(surface);
   if (result != 0)

@@ -1,7 +1,8 @@
 #pragma once
-// RenderDevice: the one drawing interface of the engine, over an SDL renderer. The headless
-// back end gives it a software renderer that draws into an image in memory; the SDL back end
-// gives it the window's renderer. Render modules draw through it; game code never sees it.
+// RenderDevice: the one drawing interface of the engine. The headless back end gives it an
+// image in memory, drawn by the engine's own software rasteriser (SoftwareRenderer); the SDL
+// back end gives it the window's SDL renderer. Render modules draw through it; game code never
+// sees it.
 //
 // Coordinates are target pixels relative to the viewport, origin at the top left, y down.
 // The viewport is the part of the output that shows the game (the letterboxed area).
@@ -21,6 +22,7 @@ struct SDL_Texture;
 
 namespace engine {
 
+class SoftwareRenderer;
 class Texture;
 
 /// One corner of a triangle: a position in target pixels, a colour that multiplies the texture,
@@ -39,8 +41,9 @@ struct Pixel {
 
 class RenderDevice {
  public:
-  /// Draws through `renderer`. With `target` set, the device owns both and draws into that
-  /// surface (software rendering); otherwise the caller owns the renderer (a window's).
+  /// Exactly one of the two is set. With `renderer`, draws through it (a window's; the caller
+  /// owns it). With `target`, the device owns that surface and renders into it in software.
+  /// Throws std::invalid_argument otherwise.
   RenderDevice(SDL_Renderer* renderer, SDL_Surface* target);
   ~RenderDevice();
   RenderDevice(const RenderDevice&) = delete;
@@ -69,13 +72,13 @@ class RenderDevice {
   void Clear(Color color);
   /// Draws the part `uv` of `texture` (null: a solid colour) over a quadrilateral given by the
   /// target positions of the picture's bottom-left, bottom-right, top-right and top-left
-  /// corners, tinted by `color`. Rectangles at any angle are copied texel-exact (mirrored when
-  /// the corners say so); other shapes are drawn as two triangles.
+  /// corners, tinted by `color`. Unscaled rectangles at quarter turns show their texels exactly
+  /// (mirrored when the corners say so); other shapes are drawn as two triangles.
   void DrawQuad(const Texture* texture, const Vec2 corners[4], Rect uv, Color color);
   /// Draws indexed triangles; `texture` may be null for solid colours. Blends by alpha.
   void DrawTriangles(const Texture* texture, const Vertex2D* vertices, int vertexCount,
                      const int* indices, int indexCount);
-  /// Sends queued drawing to the target (SDL batches calls).
+  /// Sends queued drawing to the target (SDL batches calls; software drawing is immediate).
   void Flush();
 
   /// The viewport's pixels, rows from the top. Valid between BeginFrame and the back end's
@@ -91,8 +94,6 @@ class RenderDevice {
 
  private:
   SDL_Texture* Upload(const Texture& texture);
-  /// Software targets only: `src` of the texture resized to w × h and tinted, kept while used.
-  SDL_Texture* Resized(const Texture& texture, Rect src, int w, int h, Pixel tint);
   /// Makes the texture tell this device when it dies.
   void Track(const Texture& texture);
   void ForgetAll();
@@ -101,30 +102,11 @@ class RenderDevice {
     SDL_Texture* handle = nullptr;
     std::uint64_t version = 0;
   };
-  SDL_Renderer* renderer_;
-  SDL_Surface* target_;
+  SDL_Renderer* renderer_;                      // a window's, or null
+  std::unique_ptr<SoftwareRenderer> software_;  // an image's, or null
   Rect viewport_;
   std::unordered_set<const Texture*> known_;  // every texture that knows this device
   std::unordered_map<const Texture*, Uploaded> textures_;
-
-  // SDL's software blitter is several times faster for unscaled, untinted copies, so software
-  // targets draw resized and tinted pictures from copies prepared once.
-  struct ResizedKey {
-    const Texture* texture;
-    int x, y, sw, sh, w, h;
-    std::uint32_t tint;
-    bool operator==(const ResizedKey&) const = default;
-  };
-  struct ResizedKeyHash {
-    std::size_t operator()(const ResizedKey& k) const;
-  };
-  struct ResizedCopy {
-    SDL_Texture* handle = nullptr;
-    std::uint64_t version = 0;
-    std::int64_t lastUsed = 0;
-  };
-  std::unordered_map<ResizedKey, ResizedCopy, ResizedKeyHash> resized_;
-  std::int64_t frame_ = 0;
 };
 
 }  // namespace engine

@@ -1,0 +1,180 @@
+#include "engine/render/FillPolygon.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "engine/render/PixelMath.h"
+
+namespace engine {
+namespace {
+
+constexpr float kLimit = 1 << 20;   // pixels from the origin
+constexpr std::int64_t kSub = 256;  // corners snap to 1/256 pixel
+
+std::int64_t FloorDiv(std::int64_t n, std::int64_t d) {  // d > 0
+  std::int64_t q = n / d;
+  return (n % d != 0 && n < 0) ? q - 1 : q;
+}
+
+// The edge from p to q as e(x, y) = a·(x − px) + b·(y − py), positive inside (1/256 pixels).
+// Centres exactly on a top or left edge belong to the polygon, on others to their neighbour.
+struct Edge {
+  std::int64_t a, b, px, py;
+  std::int64_t bias;  // 0 on top and left edges, 1 elsewhere: inside means e − bias ≥ 0
+
+  // Narrows [begin, end) to the columns of row `row` that are inside.
+  void Clip(int row, std::int64_t& begin, std::int64_t& end) const {
+    std::int64_t k = b * (row * kSub + kSub / 2 - py) + a * (kSub / 2 - px) - bias;
+    if (a > 0)
+      begin = std::max(begin, -FloorDiv(k, a * kSub));
+    else if (a < 0)
+      end = std::min(end, FloorDiv(k, -a * kSub) + 1);
+    else if (k < 0)
+      end = begin;
+  }
+};
+
+// f(x, y) = at + dx·(x − x0) + dy·(y − y0) over the canvas, from three corners' values.
+struct Plane {
+  double at = 0, dx = 0, dy = 0;
+};
+
+// Fixed point with 16 fraction bits, for stepping along a row.
+std::int64_t Fixed(double value) { return std::llround(value * 65536.0); }
+
+enum class Sampling { None, Nearest, Bilinear };
+
+struct Mapping {
+  double x0, y0;
+  Plane u, v;
+  std::array<Plane, 4> channel;  // premultiplied red, green, blue, alpha
+  bool gradient;
+  std::uint32_t color;  // every corner's colour, when there is no gradient
+
+  double At(const Plane& p, double x, double y) const {
+    return p.at + p.dx * (x - x0) + p.dy * (y - y0);
+  }
+};
+
+template <Sampling kSampling, bool kGradient>
+void DrawRow(std::uint32_t* out, int begin, int end, int row, const Mapping& m,
+             const PremultipliedImage* texture) {
+  double cx = begin + 0.5, cy = row + 0.5;
+  std::int64_t u = 0, v = 0, du = 0, dv = 0;
+  int lastX = 0, lastY = 0;
+  if constexpr (kSampling != Sampling::None) {
+    // Bilinear weights are measured from texel centres, half a texel in.
+    std::int64_t half = kSampling == Sampling::Bilinear ? 32768 : 0;
+    u = Fixed(m.At(m.u, cx, cy)) - half;
+    v = Fixed(m.At(m.v, cx, cy)) - half;
+    du = Fixed(m.u.dx);
+    dv = Fixed(m.v.dx);
+    lastX = texture->width() - 1;
+    lastY = texture->height() - 1;
+  }
+  std::array<std::int64_t, 4> c{}, dc{};
+  if constexpr (kGradient)
+    for (int k = 0; k < 4; ++k) {
+      c[k] = Fixed(m.At(m.channel[k], cx, cy));
+      dc[k] = Fixed(m.channel[k].dx);
+    }
+  bool tinted = m.color != pixel::kOpaqueWhite;
+  auto texel = [&](std::int64_t x, std::int64_t y) {
+    return texture->at(static_cast<int>(std::clamp<std::int64_t>(x, 0, lastX)),
+                       static_cast<int>(std::clamp<std::int64_t>(y, 0, lastY)));
+  };
+  for (int x = begin; x < end; ++x) {
+    std::uint32_t p = m.color;
+    if constexpr (kGradient) {
+      auto channel = [&](int k, std::int64_t limit) {
+        return static_cast<std::uint32_t>(std::clamp<std::int64_t>(c[k] >> 16, 0, limit));
+      };
+      std::uint32_t a = channel(3, 255);
+      p = pixel::Pack(channel(0, a), channel(1, a), channel(2, a), a);
+      for (int k = 0; k < 4; ++k) c[k] += dc[k];
+    }
+    if constexpr (kSampling == Sampling::Nearest) {
+      std::uint32_t t = texel(u >> 16, v >> 16);
+      p = kGradient || tinted ? pixel::Modulate(t, p) : t;
+    } else if constexpr (kSampling == Sampling::Bilinear) {
+      std::int64_t tx = u >> 16, ty = v >> 16;
+      std::uint32_t t = pixel::Bilinear(
+          texel(tx, ty), texel(tx + 1, ty), texel(tx, ty + 1), texel(tx + 1, ty + 1),
+          static_cast<std::uint32_t>((u >> 8) & 255), static_cast<std::uint32_t>((v >> 8) & 255));
+      p = kGradient || tinted ? pixel::Modulate(t, p) : t;
+    }
+    u += du;
+    v += dv;
+    if (pixel::Alpha(p) != 0) out[x] = pixel::Over(out[x], p);
+  }
+}
+
+template <Sampling kSampling>
+auto RowDrawer(bool gradient) {
+  return gradient ? &DrawRow<kSampling, true> : &DrawRow<kSampling, false>;
+}
+
+}  // namespace
+
+void FillPolygon(SoftwareCanvas& canvas, const RasterVertex* corners, int count,
+                 const PremultipliedImage* texture, FilterMode filter) {
+  if (count < 3 || count > 4) return;
+  std::array<std::int64_t, 4> xs{}, ys{};
+  for (int i = 0; i < count; ++i) {
+    float x = corners[i].x, y = corners[i].y;
+    if (!(std::abs(x) <= kLimit && std::abs(y) <= kLimit)) return;  // also NaN
+    xs[i] = std::llround(x * kSub);
+    ys[i] = std::llround(y * kSub);
+  }
+  std::int64_t area = 0;
+  for (int i = 0; i < count; ++i) {
+    int j = (i + 1) % count;
+    area += xs[i] * ys[j] - xs[j] * ys[i];
+  }
+  if (area == 0) return;
+  std::int64_t sign = area > 0 ? 1 : -1;
+  std::array<Edge, 4> edges{};
+  for (int i = 0; i < count; ++i) {
+    int j = (i + 1) % count;
+    Edge& e = edges[i];
+    e = {-sign * (ys[j] - ys[i]), sign * (xs[j] - xs[i]), xs[i], ys[i], 1};
+    if (e.a > 0 || (e.a == 0 && e.b > 0)) e.bias = 0;
+  }
+
+  const RasterVertex &p0 = corners[0], &p1 = corners[1], &p2 = corners[count - 1];
+  double d1x = p1.x - p0.x, d1y = p1.y - p0.y, d2x = p2.x - p0.x, d2y = p2.y - p0.y;
+  double det = d1x * d2y - d1y * d2x;
+  if (det == 0) return;
+  auto plane = [&](float f0, float f1, float f2) {
+    return Plane{f0, ((f1 - f0) * d2y - (f2 - f0) * d1y) / det,
+                 ((f2 - f0) * d1x - (f1 - f0) * d2x) / det};
+  };
+  Mapping m{p0.x, p0.y, plane(p0.u, p1.u, p2.u), plane(p0.v, p1.v, p2.v), {}, false, p0.color};
+  for (int i = 1; i < count; ++i) m.gradient |= corners[i].color != p0.color;
+  if (m.gradient) {
+    const std::uint32_t colors[3] = {p0.color, p1.color, p2.color};
+    for (int k = 0; k < 4; ++k) {
+      auto channel = [&](int i) { return static_cast<float>((colors[i] >> (8 * k)) & 0xFF); };
+      m.channel[k] = plane(channel(0), channel(1), channel(2));
+    }
+  }
+
+  auto draw = !texture                      ? RowDrawer<Sampling::None>(m.gradient)
+              : filter == FilterMode::Point ? RowDrawer<Sampling::Nearest>(m.gradient)
+                                            : RowDrawer<Sampling::Bilinear>(m.gradient);
+  PixelRect clip = canvas.clip();
+  auto [minY, maxY] = std::minmax_element(ys.begin(), ys.begin() + count);
+  // Rows whose centre lies within the corners' vertical extent.
+  int top = static_cast<int>(std::max<std::int64_t>(clip.y0, -FloorDiv(kSub / 2 - *minY, kSub)));
+  int bottom =
+      static_cast<int>(std::min<std::int64_t>(clip.y1, FloorDiv(*maxY - kSub / 2, kSub) + 1));
+  for (int row = top; row < bottom; ++row) {
+    std::int64_t begin = clip.x0, end = clip.x1;
+    for (int i = 0; i < count && begin < end; ++i) edges[i].Clip(row, begin, end);
+    if (begin < end)
+      draw(canvas.row(row), static_cast<int>(begin), static_cast<int>(end), row, m, texture);
+  }
+}
+
+}  // namespace engine
