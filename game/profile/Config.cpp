@@ -12,7 +12,6 @@
 #include "game/profile/LumenSave.h"
 #include "game/profile/ProfileDocument.h"
 #include "game/profile/ProfileErrors.h"
-#include "game/profile/ProfileHooks.h"
 
 namespace game {
 namespace {
@@ -122,7 +121,7 @@ void Config::SetCoin(int coinValue) {
 void Config::PublishCoin(int coinValue, std::int64_t delta) {
   currCoin = coinValue;
   OnChangeCoin.Emit(coinValue);
-  if (delta >= 1) ShowCoinGainNotice(delta);
+  if (delta >= 1) NotificationPopup::ShowAmount("coin +", delta, CoinGainNotice);
 }
 
 int Config::GetCount_ItemHelp(ITEMHELP_TYPE type) {

@@ -21,6 +21,7 @@
 
 #include "engine/core/Event.h"
 #include "game/profile/Json.h"
+#include "game/ui/notices/NotificationPopup.h"
 
 namespace game {
 
@@ -135,6 +136,13 @@ class Config {
   /// Raised with the new balance on every published balance; handlers run inside PublishCoin.
   static inline engine::Event<int> OnChangeCoin;
   static inline int currCoin = 0;
+  /// Style of the coin-gain notice: every option at its default but the merge key, so gains
+  /// close together add up into one "coin +" notice.
+  static inline NotificationPopup::Options CoinGainNotice = [] {
+    NotificationPopup::Options options;
+    options.MergeKey = "currency.coin.gain";
+    return options;
+  }();
   static inline bool isSound = true;
   static inline bool isMusic = true;
   /// Best stars per level, in the order the levels were first recorded.
@@ -160,8 +168,8 @@ class Config {
   /// the gain. Throws InvalidDataError for a negative value and IoError from the store; the
   /// balance is then not published.
   static void SetCoin(int coinValue);
-  /// currCoin := `coinValue`, raises OnChangeCoin, and shows the "coin +" notice when
-  /// `delta` ≥ 1.
+  /// currCoin := `coinValue`, raises OnChangeCoin, and shows the "coin +" notice (CoinGainNotice)
+  /// for `delta` when it is ≥ 1. Needs a running engine for the notice.
   static void PublishCoin(int coinValue, std::int64_t delta);
 
   // Boosters and shop lines.

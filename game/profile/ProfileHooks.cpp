@@ -6,13 +6,8 @@
 
 namespace game {
 
-// Until the notice overlay and the services session exist, both calls only write a log line,
-// which is also what the profile tests observe.
-
-void ShowCoinGainNotice(std::int64_t amount) {
-  engine::Debug::Log("Notice: coin + " + std::to_string(amount));
-}
-
+// Until the services session exists, the request only writes a log line, which is also what
+// the profile tests observe.
 void RequestCloudSave(std::string_view reason) {
   engine::Debug::Log("Cloud save requested: " + std::string(reason));
 }

@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "NoticeScreen.h"
 #include "ProfileTest.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Screen.h"
@@ -21,7 +22,9 @@ class ConfigTest : public ProfileTest {
     Config::OnChangeCoin.Add([this](int coins) { events_.push_back(coins); });
   }
   Json Progress() const { return *LumenSave::Progress(); }
+  static std::vector<std::string> Notices() { return NoticeScreen::Notices(); }
 
+  NoticeScreen screen_;
   std::vector<int> events_;
 };
 
@@ -44,13 +47,23 @@ TEST_F(ConfigTest, ANewProfileHasTheStartingValues) {
 TEST_F(ConfigTest, CoinChangesPublishTheBalanceAndOnlyGainsShowANotice) {
   Config::SetCoin(100);  // the cached balance: nothing stored, the event still raised
   EXPECT_FALSE(std::filesystem::exists(SavePath()));
+  EXPECT_TRUE(Notices().empty());
   Config::SetCoin(150);
-  Config::SetCoin(120);
+  Config::SetCoin(120);  // spending adds nothing to the notice
   EXPECT_EQ(events_, (std::vector<int>{100, 150, 120}));
-  EXPECT_EQ(LogCount("Notice: coin +"), 1);
-  EXPECT_EQ(LogCount("Notice: coin + 50"), 1);
+  EXPECT_EQ(Notices(), std::vector<std::string>{"coin +50"});
   EXPECT_EQ(Progress()["coin"], 120);
   EXPECT_EQ(Config::currCoin, 120);
+}
+
+TEST_F(ConfigTest, GainsCloseTogetherReadAsOneNotice) {
+  Config::SetCoin(105);
+  screen_.app.StepSeconds(0.3);
+  Config::SetCoin(108);
+  EXPECT_EQ(Notices(), std::vector<std::string>{"coin +8"});
+  screen_.app.StepSeconds(0.6);  // past the merge window since the last gain
+  Config::SetCoin(110);
+  EXPECT_EQ(Notices(), (std::vector<std::string>{"coin +8", "coin +2"}));
 }
 
 TEST_F(ConfigTest, ABalanceThatCannotBeStoredIsNeitherStoredNorPublished) {
@@ -64,6 +77,7 @@ TEST_F(ConfigTest, ABalanceThatCannotBeStoredIsNeitherStoredNorPublished) {
   EXPECT_THROW(Config::SetCoin(10), IoError);
 
   EXPECT_TRUE(events_.empty());
+  EXPECT_TRUE(Notices().empty());
   EXPECT_EQ(Config::currCoin, 2147483600);
   EXPECT_FALSE(std::filesystem::exists(SavePath()));
 }

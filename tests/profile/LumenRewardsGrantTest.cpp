@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "NoticeScreen.h"
 #include "ProfileTest.h"
 #include "engine/io/FaultyFileSystem.h"
 #include "game/profile/LumenRewards.h"
@@ -30,6 +31,9 @@ class GrantTest : public ProfileTest {
                              {"state", "pending"}};
     LumenSave::Commit(copy);
   }
+  static std::vector<std::string> Notices() { return NoticeScreen::Notices(); }
+
+  NoticeScreen screen_;
 };
 
 TEST_F(GrantTest, APurchaseGrantAddsCoinsRecordsItsOrderAndStampsTheWallet) {
@@ -40,7 +44,7 @@ TEST_F(GrantTest, APurchaseGrantAddsCoinsRecordsItsOrderAndStampsTheWallet) {
   EXPECT_EQ(data["walletAt"], kNow);
   EXPECT_EQ(SaveText(), data.dump());
   EXPECT_EQ(Config::currCoin, 1100);
-  EXPECT_EQ(LogCount("Notice: coin + 1000"), 1);
+  EXPECT_EQ(Notices(), std::vector<std::string>{"coin +1000"});
   EXPECT_EQ(LogCount("Cloud save requested: purchase_result"), 1);
 }
 
@@ -53,7 +57,7 @@ TEST_F(GrantTest, AGiftCodeGrantRemovesItsReceiptInTheSameCommit) {
   EXPECT_FALSE(onDisk["receipts"].contains("tx-2"));
   EXPECT_TRUE(onDisk["receipts"].contains("tx-3"));
   EXPECT_EQ(onDisk["progress"]["coin"], 120);
-  EXPECT_EQ(LogCount("Notice: coin +"), 0);  // not notified
+  EXPECT_TRUE(Notices().empty());  // not notified
   EXPECT_EQ(LogCount("Cloud save requested: redeem_result"), 1);
 }
 
@@ -95,7 +99,7 @@ TEST_F(GrantTest, AFailedCommitRecordsNothingPublishesNothingAndReachesTheCaller
   EXPECT_EQ(LumenSave::Data(), before);
   EXPECT_EQ(SaveText(), saved);
   EXPECT_EQ(Config::currCoin, 100);
-  EXPECT_EQ(LogCount("Notice: coin +"), 0);
+  EXPECT_TRUE(Notices().empty());
   EXPECT_EQ(LogCount("Cloud save requested: redeem_result"), 0);
 }
 

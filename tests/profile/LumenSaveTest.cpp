@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "NoticeScreen.h"
 #include "ProfileTest.h"
 #include "game/profile/LumenSave.h"
 #include "game/profile/ProfileErrors.h"
@@ -186,6 +187,7 @@ TEST_F(LumenSaveTest, GetIntAndGetStringReadProgressMembers) {
 }
 
 TEST_F(LumenSaveTest, ApplyInstallsACloudDocumentAndRefreshesTheCachesWithoutACloudSave) {
+  NoticeScreen screen;
   LumenSave::Bind(kUser);
   LumenSave::Set("coin", 5);
   Json cloud = LumenSave::Empty(Owner());
@@ -208,7 +210,7 @@ TEST_F(LumenSaveTest, ApplyInstallsACloudDocumentAndRefreshesTheCachesWithoutACl
   EXPECT_EQ(Config::currLevel, 9);
   EXPECT_EQ(Config::LevelStar(3), 2);
   EXPECT_EQ(projectingDuringEvent, std::vector<bool>{true});
-  EXPECT_EQ(LogCount("Notice: coin +"), 0);
+  EXPECT_TRUE(screen.Notices().empty());           // a reload is no gain
   EXPECT_EQ(LogCount("Cloud save requested"), 1);  // the Set before Apply only
 }
 

@@ -1,0 +1,33 @@
+#pragma once
+// A headless engine with the notice templates registered, for profile tests whose coin gains
+// show notices (a notice needs an engine: without one the process aborts). Reads back what the
+// notice overlay holds.
+
+#include <string>
+#include <vector>
+
+#include "engine/app/HeadlessApp.h"
+#include "game/ui/notices/NoticeTemplates.h"
+#include "game/ui/notices/NotificationOverlay.h"
+
+namespace game {
+
+class NoticeScreen {
+ public:
+  NoticeScreen() { RegisterNoticeTemplates(); }
+
+  /// The texts of the overlay's notices, shown ones first, then waiting ones; empty when no
+  /// overlay was made.
+  static std::vector<std::string> Notices() {
+    std::vector<std::string> texts;
+    NotificationOverlay* overlay = NotificationOverlay::Current();
+    if (!overlay) return texts;
+    for (const auto* list : {&overlay->board().visible(), &overlay->board().pending()})
+      for (const NoticeBoard::Notice& notice : *list) texts.push_back(notice.DisplayText());
+    return texts;
+  }
+
+  engine::HeadlessApp app;
+};
+
+}  // namespace game
