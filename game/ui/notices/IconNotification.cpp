@@ -7,10 +7,18 @@
 
 namespace game {
 
+IconNotification::IconNotification(const IconNotification& other)
+    : Component(other), iconNotify(other.iconNotify), _restScale(other._restScale) {}
+
 void IconNotification::Awake() { iconNotify = GetComponent<engine::Image>(); }
 
 void IconNotification::ShowAnimation() {
   _sequence.Kill();
+  // A pulse stopped half-way (or copied half-way) leaves the icon scaled up or down.
+  if (_restScale)
+    transform().SetLocalScale(*_restScale);
+  else
+    _restScale = transform().localScale();
   float t0 = engine::Random::Range(0.2f, 2.0f);
   float d = engine::Random::Range(1.0f, 1.5f);
   int beats = engine::Random::RangeInclusive(3, 5);

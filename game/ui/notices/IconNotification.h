@@ -1,8 +1,12 @@
 #pragma once
 // Makes an icon pulse to draw attention: after a random pause a scale punch, then a few quick
-// grow-and-shrink beats, the whole repeated forever (the random values are drawn once).
+// grow-and-shrink beats, the whole repeated forever (the random values are drawn once). The
+// pulse swings about the icon's resting scale: the scale it had when its first pulse began.
+
+#include <optional>
 
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/tween/Sequence.h"
 
@@ -14,9 +18,14 @@ namespace game {
 
 class IconNotification : public engine::Component {
  public:
+  IconNotification() = default;
+  /// Same resting scale; no pulse (the copy starts its own, from the resting scale).
+  IconNotification(const IconNotification& other);
+
   engine::Ref<engine::Image> iconNotify;
 
-  /// Replaces the running pulse with a new one.
+  /// Replaces the running pulse with a new one, first putting the icon back to its resting
+  /// scale.
   void ShowAnimation();
 
  protected:
@@ -25,6 +34,7 @@ class IconNotification : public engine::Component {
 
  private:
   engine::Sequence _sequence;
+  std::optional<engine::Vec3> _restScale;
 };
 
 }  // namespace game
