@@ -10,6 +10,15 @@ namespace {
 
 Rect WholeTexture() { return {0, 0, 1, 1}; }
 
+/// Shrinks two opposite borders by the same factor when together they exceed `space`.
+void FitBorders(float& a, float& b, float space) {
+  if (a + b > space) {
+    float k = space / (a + b);
+    a *= k;
+    b *= k;
+  }
+}
+
 }  // namespace
 
 float Image::pixelsPerUnit() const {
@@ -70,17 +79,8 @@ void Image::AddSliced(Rect r) {
   float unitsPerPixel = 1 / pixelsPerUnit();
   float left = b.left * unitsPerPixel, right = b.right * unitsPerPixel;
   float bottom = b.bottom * unitsPerPixel, top = b.top * unitsPerPixel;
-  // Borders that do not fit shrink together.
-  if (left + right > r.width) {
-    float k = r.width / (left + right);
-    left *= k;
-    right *= k;
-  }
-  if (bottom + top > r.height) {
-    float k = r.height / (bottom + top);
-    bottom *= k;
-    top *= k;
-  }
+  FitBorders(left, right, r.width);
+  FitBorders(bottom, top, r.height);
   const float xs[4] = {r.x, r.x + left, r.xMax() - right, r.xMax()};
   const float ys[4] = {r.y, r.y + bottom, r.yMax() - top, r.yMax()};
   const float us[4] = {uv.x, uv.x + b.left / tw, uv.xMax() - b.right / tw, uv.xMax()};

@@ -31,21 +31,13 @@ void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
   Apply();
 }
 
-void RectTransform::SetPivot(Vec2 pivot) {
-  Sync();
-  pivot_ = pivot;
-  Apply();
-}
+void RectTransform::SetPivot(Vec2 pivot) { SetSetting(pivot_, pivot); }
+void RectTransform::SetAnchoredPosition(Vec2 position) { SetSetting(anchoredPosition_, position); }
+void RectTransform::SetSizeDelta(Vec2 sizeDelta) { SetSetting(sizeDelta_, sizeDelta); }
 
-void RectTransform::SetAnchoredPosition(Vec2 position) {
+void RectTransform::SetSetting(Vec2& setting, Vec2 value) {
   Sync();
-  anchoredPosition_ = position;
-  Apply();
-}
-
-void RectTransform::SetSizeDelta(Vec2 sizeDelta) {
-  Sync();
-  sizeDelta_ = sizeDelta;
+  setting = value;
   Apply();
 }
 

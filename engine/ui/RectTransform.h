@@ -74,6 +74,8 @@ class RectTransform : public Transform {
   void Sync() const;
   /// Recomputes the size and the local position from the layout; lays out the children.
   void Apply();
+  /// Changes one layout setting (synced first) and applies the new layout.
+  void SetSetting(Vec2& setting, Vec2 value);
   void UpdateSize();
   void DeriveAnchoredPosition();
 

@@ -34,6 +34,11 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
   return output;
 }
 
+// One axis (0 = x, 1 = y) of a vector or rectangle, so that both scroll directions share code.
+float& Along(Vec2& v, int axis) { return axis == 0 ? v.x : v.y; }
+float& StartAlong(Rect& r, int axis) { return axis == 0 ? r.x : r.y; }
+float& SizeAlong(Rect& r, int axis) { return axis == 0 ? r.width : r.height; }
+
 Rect BoundsOf(const Vec3* corners, int count) {
   float minX = corners[0].x, maxX = minX, minY = corners[0].y, maxY = minY;
   for (int i = 1; i < count; ++i) {
@@ -76,13 +81,12 @@ Rect ScrollRect::ContentBounds() const {
   // edge its pivot names instead of floating.
   Rect v = ViewBounds();
   Vec2 pivot = c->pivot();
-  if (bounds.width < v.width) {
-    bounds.x -= (v.width - bounds.width) * pivot.x;
-    bounds.width = v.width;
-  }
-  if (bounds.height < v.height) {
-    bounds.y -= (v.height - bounds.height) * pivot.y;
-    bounds.height = v.height;
+  for (int axis = 0; axis < 2; ++axis) {
+    float& size = SizeAlong(bounds, axis);
+    if (size < SizeAlong(v, axis)) {
+      StartAlong(bounds, axis) -= (SizeAlong(v, axis) - size) * Along(pivot, axis);
+      size = SizeAlong(v, axis);
+    }
   }
   return bounds;
 }
@@ -91,19 +95,17 @@ Vec2 ScrollRect::CalculateOffset(Vec2 delta) const {
   Vec2 offset;
   if (movementType == MovementType::Unrestricted || !content) return offset;
   Rect v = ViewBounds(), c = ContentBounds();
-  if (horizontal) {
-    float min = c.x + delta.x, max = c.xMax() + delta.x;
-    if (min > v.x)
-      offset.x = v.x - min;
-    else if (max < v.xMax())
-      offset.x = v.xMax() - max;
-  }
-  if (vertical) {
-    float min = c.y + delta.y, max = c.yMax() + delta.y;
-    if (max < v.yMax())
-      offset.y = v.yMax() - max;
-    else if (min > v.y)
-      offset.y = v.y - min;
+  const bool enabled[2] = {horizontal, vertical};
+  for (int axis = 0; axis < 2; ++axis) {
+    if (!enabled[axis]) continue;
+    // The content is at least as long as the view, so at most one of its edges is inside.
+    const float viewMin = StartAlong(v, axis), viewMax = viewMin + SizeAlong(v, axis);
+    const float min = StartAlong(c, axis) + Along(delta, axis);
+    const float max = StartAlong(c, axis) + SizeAlong(c, axis) + Along(delta, axis);
+    if (min > viewMin)
+      Along(offset, axis) = viewMin - min;
+    else if (max < viewMax)
+      Along(offset, axis) = viewMax - max;
   }
   return offset;
 }
@@ -129,35 +131,26 @@ Vec2 ScrollRect::normalizedPosition() const {
   return {horizontalNormalizedPosition(), verticalNormalizedPosition()};
 }
 
-float ScrollRect::verticalNormalizedPosition() const {
+float ScrollRect::verticalNormalizedPosition() const { return NormalizedPosition(1); }
+void ScrollRect::SetVerticalNormalizedPosition(float value) { SetNormalizedPosition(1, value); }
+float ScrollRect::horizontalNormalizedPosition() const { return NormalizedPosition(0); }
+void ScrollRect::SetHorizontalNormalizedPosition(float value) { SetNormalizedPosition(0, value); }
+
+float ScrollRect::NormalizedPosition(int axis) const {
   Rect v = ViewBounds(), c = ContentBounds();
-  if (c.height <= v.height) return v.y > c.y ? 1.0f : 0.0f;
-  return (v.y - c.y) / (c.height - v.height);
+  if (SizeAlong(c, axis) <= SizeAlong(v, axis))
+    return StartAlong(v, axis) > StartAlong(c, axis) ? 1.0f : 0.0f;
+  return (StartAlong(v, axis) - StartAlong(c, axis)) / (SizeAlong(c, axis) - SizeAlong(v, axis));
 }
 
-void ScrollRect::SetVerticalNormalizedPosition(float value) {
+void ScrollRect::SetNormalizedPosition(int axis, float value) {
   if (!content) return;
   Rect v = ViewBounds(), c = ContentBounds();
-  float hidden = c.height - v.height;
-  float targetMin = v.y - value * hidden;
+  float hidden = SizeAlong(c, axis) - SizeAlong(v, axis);
+  float targetMin = StartAlong(v, axis) - value * hidden;
   Vec2 p = content->anchoredPosition();
-  content->SetAnchoredPosition({p.x, p.y + targetMin - c.y});
-  onValueChanged.Emit(normalizedPosition());
-}
-
-float ScrollRect::horizontalNormalizedPosition() const {
-  Rect v = ViewBounds(), c = ContentBounds();
-  if (c.width <= v.width) return v.x > c.x ? 1.0f : 0.0f;
-  return (v.x - c.x) / (c.width - v.width);
-}
-
-void ScrollRect::SetHorizontalNormalizedPosition(float value) {
-  if (!content) return;
-  Rect v = ViewBounds(), c = ContentBounds();
-  float hidden = c.width - v.width;
-  float targetMin = v.x - value * hidden;
-  Vec2 p = content->anchoredPosition();
-  content->SetAnchoredPosition({p.x + targetMin - c.x, p.y});
+  Along(p, axis) = Along(p, axis) + targetMin - StartAlong(c, axis);
+  content->SetAnchoredPosition(p);
   onValueChanged.Emit(normalizedPosition());
 }
 
@@ -177,8 +170,9 @@ void ScrollRect::OnDrag(PointerEventData& e) {
   position += offset;
   if (movementType == MovementType::Elastic) {
     Vec2 v = ViewBounds().width > 0 ? Vec2{ViewBounds().width, ViewBounds().height} : Vec2{};
-    if (offset.x != 0) position.x -= RubberDelta(offset.x, v.x);
-    if (offset.y != 0) position.y -= RubberDelta(offset.y, v.y);
+    for (int axis = 0; axis < 2; ++axis)
+      if (Along(offset, axis) != 0)
+        Along(position, axis) -= RubberDelta(Along(offset, axis), Along(v, axis));
   }
   SetContentPosition(position);
 }
@@ -197,14 +191,11 @@ void ScrollRect::LateUpdate() {
   Vec2 offset = CalculateOffset({});
   if (!dragging_ && dt > 0 && (offset != Vec2{} || velocity_ != Vec2{})) {
     Vec2 position = c->anchoredPosition();
-    float* axisPosition[2] = {&position.x, &position.y};
-    float* axisVelocity[2] = {&velocity_.x, &velocity_.y};
-    float axisOffset[2] = {offset.x, offset.y};
     for (int axis = 0; axis < 2; ++axis) {
-      float& p = *axisPosition[axis];
-      float& v = *axisVelocity[axis];
-      if (movementType == MovementType::Elastic && axisOffset[axis] != 0) {
-        p = SmoothDamp(p, p + axisOffset[axis], v, elasticity, dt);
+      float& p = Along(position, axis);
+      float& v = Along(velocity_, axis);
+      if (movementType == MovementType::Elastic && Along(offset, axis) != 0) {
+        p = SmoothDamp(p, p + Along(offset, axis), v, elasticity, dt);
         if (std::abs(v) < 1) v = 0;
       } else if (inertia) {
         v *= std::pow(decelerationRate, dt);
@@ -214,7 +205,8 @@ void ScrollRect::LateUpdate() {
         v = 0;
       }
     }
-    if (movementType == MovementType::Clamped) position += CalculateOffset(position - c->anchoredPosition());
+    if (movementType == MovementType::Clamped)
+      position += CalculateOffset(position - c->anchoredPosition());
     SetContentPosition(position);
   }
   if (dragging_ && inertia && dt > 0) {

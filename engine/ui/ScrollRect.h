@@ -76,6 +76,9 @@ class ScrollRect : public Component,
   Vec2 CalculateOffset(Vec2 delta) const;
   void SetContentPosition(Vec2 position);
   Vec2 normalizedPosition() const;
+  /// One axis (0 = x, 1 = y) of the normalized position.
+  float NormalizedPosition(int axis) const;
+  void SetNormalizedPosition(int axis, float value);
 
   Vec2 velocity_;
   bool dragging_ = false;

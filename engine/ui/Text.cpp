@@ -35,35 +35,12 @@ void Text::SetFont(std::shared_ptr<Font> font) {
   MarkDirty();
 }
 
-void Text::SetFontStyle(FontStyle style) {
-  if (style != fontStyle_) MarkDirty();
-  fontStyle_ = style;
-}
-
-void Text::SetFontSize(int size) {
-  if (size != fontSize_) MarkDirty();
-  fontSize_ = size;
-}
-
-void Text::SetAlignment(TextAnchor alignment) {
-  if (alignment != alignment_) MarkDirty();
-  alignment_ = alignment;
-}
-
-void Text::SetHorizontalOverflow(HorizontalWrapMode mode) {
-  if (mode != horizontalOverflow_) MarkDirty();
-  horizontalOverflow_ = mode;
-}
-
-void Text::SetVerticalOverflow(VerticalWrapMode mode) {
-  if (mode != verticalOverflow_) MarkDirty();
-  verticalOverflow_ = mode;
-}
-
-void Text::SetLineSpacing(float spacing) {
-  if (spacing != lineSpacing_) MarkDirty();
-  lineSpacing_ = spacing;
-}
+void Text::SetFontStyle(FontStyle style) { Change(fontStyle_, style); }
+void Text::SetFontSize(int size) { Change(fontSize_, size); }
+void Text::SetAlignment(TextAnchor alignment) { Change(alignment_, alignment); }
+void Text::SetHorizontalOverflow(HorizontalWrapMode mode) { Change(horizontalOverflow_, mode); }
+void Text::SetVerticalOverflow(VerticalWrapMode mode) { Change(verticalOverflow_, mode); }
+void Text::SetLineSpacing(float spacing) { Change(lineSpacing_, spacing); }
 
 float Text::pixelsPerUnit() const {
   Canvas* c = canvas();
@@ -148,7 +125,8 @@ void Text::Rebuild() {
     for (int y = 0; y < line->height() && y0 + y < height; ++y)
       for (int x = 0; x < line->width() && x0 + x < width; ++x) {
         if (x0 + x < 0) continue;
-        const std::uint8_t* src = line->data() + (static_cast<std::size_t>(y) * line->width() + x) * 4;
+        const std::uint8_t* src =
+            line->data() + (static_cast<std::size_t>(y) * line->width() + x) * 4;
         std::uint8_t* dst = pixels.data() + (static_cast<std::size_t>(y0 + y) * width + x0 + x) * 4;
         // Lines may overlap with tight spacing: keep the stronger coverage.
         if (src[3] >= dst[3]) std::copy_n(src, 4, dst);

@@ -68,6 +68,13 @@ class Text : public Graphic {
 
  private:
   void MarkDirty() { layoutDirty_ = true; }
+  /// Sets one of the text's settings, marking the layout dirty when the value changes.
+  template <class T>
+  void Change(T& setting, T value) {
+    if (value == setting) return;
+    setting = value;
+    MarkDirty();
+  }
   void Rebuild();
 
   std::string text_;

@@ -22,16 +22,18 @@ GameObject* FindHandler(GameObject* from) {
   return nullptr;
 }
 
-/// Calls every active, enabled handler component of `go`; exceptions end only their handler.
-template <class Handler, class Call>
-void Send(GameObject* go, const char* hook, Call call) {
+/// Calls `hook` (named `name`) of every active, enabled handler component of `go` with `e`;
+/// exceptions end only their handler.
+template <class Handler>
+void Send(GameObject* go, const char* name, void (Handler::*hook)(PointerEventData&),
+          PointerEventData& e) {
   if (!go || go->IsDestroying()) return;
   std::vector<Component*> targets;
   for (const auto& c : go->components())
     if (dynamic_cast<Handler*>(c.get())) targets.push_back(c.get());
   for (Component* c : targets) {
     if (!c->isActiveAndEnabled()) continue;
-    ComponentEvents::Guard(*c, hook, [&] { call(*dynamic_cast<Handler*>(c)); });
+    ComponentEvents::Guard(*c, name, [&] { (dynamic_cast<Handler*>(c)->*hook)(e); });
   }
 }
 
@@ -46,12 +48,12 @@ bool UIEventDispatcher::PointerDown(Vec2 screen) {
   event_.pointerCurrentRaycast = hit;
   if (hit) {
     GameObject* down = FindHandler<IPointerDownHandler>(hit);
-    Send<IPointerDownHandler>(down, "OnPointerDown", [&](auto& h) { h.OnPointerDown(event_); });
+    Send(down, "OnPointerDown", &IPointerDownHandler::OnPointerDown, event_);
     event_.pointerPress = down ? down : FindHandler<IPointerClickHandler>(hit);
     GameObject* drag = FindHandler<IDragHandler>(hit);
     event_.pointerDrag = drag;
-    Send<IInitializePotentialDragHandler>(drag, "OnInitializePotentialDrag",
-                                          [&](auto& h) { h.OnInitializePotentialDrag(event_); });
+    Send(drag, "OnInitializePotentialDrag",
+         &IInitializePotentialDragHandler::OnInitializePotentialDrag, event_);
   }
   HoverTo(hit);
   return hit != nullptr;
@@ -59,45 +61,44 @@ bool UIEventDispatcher::PointerDown(Vec2 screen) {
 
 void UIEventDispatcher::PointerMove(Vec2 screen) {
   if (!down_) return;
-  event_.delta = screen - event_.position;
-  event_.position = screen;
-  GameObject* hit = raycast_(screen);
-  event_.pointerCurrentRaycast = hit;
-  HoverTo(hit);
+  HoverTo(MovePointer(screen));
   GameObject* drag = event_.pointerDrag.get();
   if (!drag) return;
   if (!event_.dragging && (screen - event_.pressPosition).Length() >= dragThreshold) {
     event_.dragging = true;
     event_.eligibleForClick = false;
-    Send<IBeginDragHandler>(drag, "OnBeginDrag", [&](auto& h) { h.OnBeginDrag(event_); });
+    Send(drag, "OnBeginDrag", &IBeginDragHandler::OnBeginDrag, event_);
     GameObject* pressed = event_.pointerPress.get();
     if (pressed && pressed != drag) {
-      Send<IPointerUpHandler>(pressed, "OnPointerUp", [&](auto& h) { h.OnPointerUp(event_); });
+      Send(pressed, "OnPointerUp", &IPointerUpHandler::OnPointerUp, event_);
       event_.pointerPress = nullptr;
     }
   }
-  if (event_.dragging) Send<IDragHandler>(drag, "OnDrag", [&](auto& h) { h.OnDrag(event_); });
+  if (event_.dragging) Send(drag, "OnDrag", &IDragHandler::OnDrag, event_);
 }
 
 void UIEventDispatcher::PointerUp(Vec2 screen) {
   if (!down_) return;
-  event_.delta = screen - event_.position;
-  event_.position = screen;
-  GameObject* hit = raycast_(screen);
-  event_.pointerCurrentRaycast = hit;
+  GameObject* hit = MovePointer(screen);
   GameObject* pressed = event_.pointerPress.get();
-  Send<IPointerUpHandler>(pressed, "OnPointerUp", [&](auto& h) { h.OnPointerUp(event_); });
+  Send(pressed, "OnPointerUp", &IPointerUpHandler::OnPointerUp, event_);
   if (pressed && event_.eligibleForClick && FindHandler<IPointerClickHandler>(hit) == pressed)
-    Send<IPointerClickHandler>(pressed, "OnPointerClick",
-                               [&](auto& h) { h.OnPointerClick(event_); });
+    Send(pressed, "OnPointerClick", &IPointerClickHandler::OnPointerClick, event_);
   if (event_.dragging)
-    Send<IEndDragHandler>(event_.pointerDrag.get(), "OnEndDrag",
-                          [&](auto& h) { h.OnEndDrag(event_); });
+    Send(event_.pointerDrag.get(), "OnEndDrag", &IEndDragHandler::OnEndDrag, event_);
   down_ = false;
   event_.pointerPress = nullptr;
   event_.pointerDrag = nullptr;
   event_.dragging = false;
   HoverTo(nullptr);
+}
+
+GameObject* UIEventDispatcher::MovePointer(Vec2 screen) {
+  event_.delta = screen - event_.position;
+  event_.position = screen;
+  GameObject* hit = raycast_(screen);
+  event_.pointerCurrentRaycast = hit;
+  return hit;
 }
 
 void UIEventDispatcher::Reset() {
@@ -117,10 +118,10 @@ void UIEventDispatcher::HoverTo(GameObject* hit) {
   hovered_ = chain;
   for (const auto& r : old)
     if (GameObject* go = r.get(); go && !contains(chain, go))
-      Send<IPointerExitHandler>(go, "OnPointerExit", [&](auto& h) { h.OnPointerExit(event_); });
+      Send(go, "OnPointerExit", &IPointerExitHandler::OnPointerExit, event_);
   for (auto it = chain.rbegin(); it != chain.rend(); ++it)
     if (GameObject* go = it->get(); go && !contains(old, go))
-      Send<IPointerEnterHandler>(go, "OnPointerEnter", [&](auto& h) { h.OnPointerEnter(event_); });
+      Send(go, "OnPointerEnter", &IPointerEnterHandler::OnPointerEnter, event_);
 }
 
 }  // namespace engine

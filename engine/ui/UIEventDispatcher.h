@@ -32,6 +32,9 @@ class UIEventDispatcher {
   void Reset();
 
  private:
+  /// Moves the held pointer to `screen` (delta, position, the object now under it) and returns
+  /// that object.
+  GameObject* MovePointer(Vec2 screen);
   void HoverTo(GameObject* hit);
 
   Raycast raycast_;

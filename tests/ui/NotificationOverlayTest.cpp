@@ -22,7 +22,8 @@ namespace {
 
 class NotificationOverlayTest : public ::testing::Test {
  protected:
-  NotificationOverlayTest() : scene({.width = 1242, .height = 2208}) {  // one overlay unit per pixel
+  NotificationOverlayTest()
+      : scene({.width = 1242, .height = 2208}) {  // one overlay unit per pixel
     RegisterNoticeTemplates();
     scene.app.Step();
   }
@@ -77,12 +78,20 @@ TEST_F(NotificationOverlayTest, WithoutATemplateEverySubmissionIsRefused) {
   EXPECT_TRUE(log.Contains("no ItemNotification template", engine::LogLevel::Error));
 }
 
-// The view's size follows the text's measure: ⌈width⌉ + 1 + 2 × 24 by ⌈line height⌉ + 1 + 2 × 10.
-TEST_F(NotificationOverlayTest, SizesTheViewFromTheMeasuredText) {
-  NotificationPopup::Show("coin +5");
-  ItemNotification* view = FirstView();
-  ASSERT_NE(view, nullptr);
+/// The overlay's first view, laid out by each test with its own options.
+class NoticeLayoutTest : public NotificationOverlayTest {
+ protected:
+  void SetUp() override {
+    NotificationPopup::Show("x");
+    view = FirstView();
+    ASSERT_NE(view, nullptr);
+  }
+  ItemNotification* view = nullptr;
   NoticeOptions o;
+};
+
+// The view's size follows the text's measure: ⌈width⌉ + 1 + 2 × 24 by ⌈line height⌉ + 1 + 2 × 10.
+TEST_F(NoticeLayoutTest, SizesTheViewFromTheMeasuredText) {
   auto font = engine::Font::Default();
   int size = view->defaultFontSize;
   engine::Vec2 got = view->Layout("coin +5", o, 1000, 400);
@@ -98,11 +107,7 @@ TEST_F(NotificationOverlayTest, SizesTheViewFromTheMeasuredText) {
   EXPECT_EQ(view->txtContent->fontSize(), 1);
 }
 
-TEST_F(NotificationOverlayTest, CutsTextThatNeedsTooManyLinesAtTheEndOfTheLastOneShown) {
-  NotificationPopup::Show("x");
-  ItemNotification* view = FirstView();
-  ASSERT_NE(view, nullptr);
-  NoticeOptions o;
+TEST_F(NoticeLayoutTest, CutsTextThatNeedsTooManyLinesAtTheEndOfTheLastOneShown) {
   o.MaxLines = 2;
   view->Layout("first line\nsecond line\nthird line\nfourth", o, 1000, 2000);
   EXPECT_EQ(view->txtContent->text(), "first line\nsecond line");
@@ -110,11 +115,7 @@ TEST_F(NotificationOverlayTest, CutsTextThatNeedsTooManyLinesAtTheEndOfTheLastOn
   EXPECT_EQ(view->txtContent->text(), "only");
 }
 
-TEST_F(NotificationOverlayTest, RoundsCornersUpToHalfTheSmallerSide) {
-  NotificationPopup::Show("x");
-  ItemNotification* view = FirstView();
-  ASSERT_NE(view, nullptr);
-  NoticeOptions o;
+TEST_F(NoticeLayoutTest, RoundsCornersUpToHalfTheSmallerSide) {
   o.CornerRadius = 1000;
   engine::Vec2 size = view->Layout("pill", o, 1000, 400);
   EXPECT_EQ(view->bg->type, engine::Image::Type::Sliced);

@@ -107,29 +107,47 @@ TEST(UIButtonTest, ClicksReachInteractableButtonsThroughTheirLabels) {
   (void)label;
 }
 
-TEST(UIScrollTest, ADragPastTheThresholdScrollsAndCancelsTheButtonsClick) {
+/// A 540 × 400 scroll view at the bottom of the screen; its content spans the view's width
+/// from the top edge down (each test sets its height).
+class UIScrollTest : public ::testing::Test {
+ protected:
+  UIScrollTest() {
+    engine::Image* view = scene.AddImage("view", {0, 0, 540, 400});
+    scroll = view->gameObject().AddComponent<engine::ScrollRect>();
+    content = &static_cast<engine::RectTransform&>(
+        scene.Create("content", &view->transform())->transform());
+    content->SetAnchors({0, 1}, {1, 1});
+    content->SetPivot({0.5f, 1});
+    scroll->content = content;
+  }
+  /// Presses at (100, fromY) and moves to (100, toY) in steps of at most 20 pixels, one frame
+  /// each; the finger stays down.
+  void Drag(float fromY, float toY) {
+    scene.app.PressAt({100, fromY});
+    scene.app.Step();
+    const float step = toY > fromY ? 20 : -20;
+    for (float y = fromY + step; (toY - y) * step > 0; y += step) {
+      scene.app.MoveTo({100, y});
+      scene.app.Step();
+    }
+    scene.app.MoveTo({100, toY});
+    scene.app.Step();
+  }
   UITestScene scene;
-  engine::Image* view = scene.AddImage("view", {0, 0, 540, 400});
-  auto* scroll = view->gameObject().AddComponent<engine::ScrollRect>();
-  engine::GameObject* content = scene.Create("content", &view->transform());
-  auto& contentRt = static_cast<engine::RectTransform&>(content->transform());
-  contentRt.SetAnchors({0, 1}, {1, 1});
-  contentRt.SetPivot({0.5f, 1});
-  contentRt.SetSizeDelta({0, 2000});
-  scroll->content = &contentRt;
-  engine::Image* cell = scene.AddImage("cell", {20, 1700, 200, 200}, &contentRt);
+  engine::ScrollRect* scroll;
+  engine::RectTransform* content;
+};
+
+TEST_F(UIScrollTest, ADragPastTheThresholdScrollsAndCancelsTheButtonsClick) {
+  content->SetSizeDelta({0, 2000});
+  engine::Image* cell = scene.AddImage("cell", {20, 1700, 200, 200}, content);
   auto* button = cell->gameObject().AddComponent<engine::Button>();
   int clicks = 0;
   button->onClick.Add([&] { ++clicks; });
   scene.app.Step();
 
-  scene.app.PressAt({100, 150});
-  scene.app.Step();
-  for (int y = 160; y <= 300; y += 20) {
-    scene.app.MoveTo({100, static_cast<float>(y)});
-    scene.app.Step();
-  }
-  EXPECT_NEAR(contentRt.anchoredPosition().y, 150, 1e-3);  // follows the finger exactly
+  Drag(150, 300);
+  EXPECT_NEAR(content->anchoredPosition().y, 150, 1e-3);  // follows the finger exactly
   scene.app.ReleaseAt({100, 300});
   scene.app.Step();
   EXPECT_EQ(clicks, 0);
@@ -137,34 +155,21 @@ TEST(UIScrollTest, ADragPastTheThresholdScrollsAndCancelsTheButtonsClick) {
 
   scene.app.StepSeconds(6);  // glides on, then rests inside its bounds
   EXPECT_FLOAT_EQ(scroll->velocity().y, 0);
-  EXPECT_GT(contentRt.anchoredPosition().y, 150);
-  EXPECT_LE(contentRt.anchoredPosition().y, 1600);
+  EXPECT_GT(content->anchoredPosition().y, 150);
+  EXPECT_LE(content->anchoredPosition().y, 1600);
 }
 
-TEST(UIScrollTest, ContentPulledPastItsEdgeSpringsBack) {
-  UITestScene scene;
-  engine::Image* view = scene.AddImage("view", {0, 0, 540, 400});
-  auto* scroll = view->gameObject().AddComponent<engine::ScrollRect>();
-  engine::GameObject* content = scene.Create("content", &view->transform());
-  auto& contentRt = static_cast<engine::RectTransform&>(content->transform());
-  contentRt.SetAnchors({0, 1}, {1, 1});
-  contentRt.SetPivot({0.5f, 1});
-  contentRt.SetSizeDelta({0, 1000});
-  scroll->content = &contentRt;
+TEST_F(UIScrollTest, ContentPulledPastItsEdgeSpringsBack) {
+  content->SetSizeDelta({0, 1000});
   scene.app.Step();
 
-  scene.app.PressAt({100, 300});
-  scene.app.Step();
-  for (int y = 280; y >= 100; y -= 20) {  // pull the top edge down past the view's top
-    scene.app.MoveTo({100, static_cast<float>(y)});
-    scene.app.Step();
-  }
-  float pulled = contentRt.anchoredPosition().y;
+  Drag(300, 100);  // pull the top edge down past the view's top
+  float pulled = content->anchoredPosition().y;
   EXPECT_LT(pulled, 0);
   EXPECT_GT(pulled, -200);  // the rubber band gives less than the finger moved
   scene.app.ReleaseAt({100, 100});
   scene.app.StepSeconds(1);
-  EXPECT_NEAR(contentRt.anchoredPosition().y, 0, 0.5);
+  EXPECT_NEAR(content->anchoredPosition().y, 0, 0.5);
 }
 
 }  // namespace

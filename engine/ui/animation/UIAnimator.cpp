@@ -1,5 +1,8 @@
 #include "engine/ui/animation/UIAnimator.h"
 
+#include <functional>
+#include <vector>
+
 #include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
@@ -25,7 +28,9 @@ int GroupOf(UIAnimationKind kind) {
 
 template <class T>
 Tween Configure(Tween tween, const UIAnimationPart<T>& part) {
-  return tween.SetDelay(part.startDelay).SetEase(part.ease).SetUpdate(UIAnimator::ignoreTimeScale());
+  return tween.SetDelay(part.startDelay)
+      .SetEase(part.ease)
+      .SetUpdate(UIAnimator::ignoreTimeScale());
 }
 
 void Keep(std::vector<TweenHandle>& running, const TweenHandle& tween) {
@@ -35,17 +40,63 @@ void Keep(std::vector<TweenHandle>& running, const TweenHandle& tween) {
 
 Vec3 Mul(Vec3 a, Vec3 b) { return a.Scale(b); }
 
-// The anchored position with local z, read and written through the transform alone, so that a
-// tween never outlives what it calls (it dies with its target, the transform).
-Vec3 PositionOf(const RectTransform* rt) {
-  Vec2 p = rt->anchoredPosition();
-  return {p.x, p.y, rt->localPosition().z};
+/// One animated value of an element: the object its tweens belong to, and how they read and
+/// write the value. Every accessor goes through the target alone, so that a tween never
+/// outlives what it calls (it dies with its target).
+template <class T>
+struct Channel {
+  Object* target;
+  std::function<T()> get;
+  std::function<void(T)> set;
+};
+
+/// The anchored position with local z.
+Channel<Vec3> PositionOf(UIAnimatedComponent& e) {
+  RectTransform* rt = &e.rectTransform();
+  return {rt,
+          [rt] {
+            Vec2 p = rt->anchoredPosition();
+            return Vec3{p.x, p.y, rt->localPosition().z};
+          },
+          [rt](Vec3 v) {
+            Vec3 local = rt->localPosition();
+            if (local.z != v.z) rt->SetLocalPosition({local.x, local.y, v.z});
+            rt->SetAnchoredPosition({v.x, v.y});
+          }};
 }
 
-void SetPositionOf(RectTransform* rt, Vec3 v) {
-  Vec3 local = rt->localPosition();
-  if (local.z != v.z) rt->SetLocalPosition({local.x, local.y, v.z});
-  rt->SetAnchoredPosition({v.x, v.y});
+/// The local Euler angles, degrees, tweened straight (not the short way round).
+Channel<Vec3> RotationOf(UIAnimatedComponent& e) {
+  Transform* t = &e.transform();
+  return {t, [t] { return t->localEulerAngles(); }, [t](Vec3 v) { t->SetLocalEulerAngles(v); }};
+}
+
+Channel<Vec3> ScaleOf(UIAnimatedComponent& e) {
+  Transform* t = &e.transform();
+  return {t, [t] { return t->localScale(); }, [t](Vec3 v) { t->SetLocalScale(v); }};
+}
+
+/// The alpha of the element's canvas group (added when it has none).
+Channel<float> AlphaOf(UIAnimatedComponent& e) {
+  CanvasGroup* g = &e.RequireCanvasGroup();
+  return {g, [g] { return g->alpha; }, [g](float v) { g->alpha = v; }};
+}
+
+/// Puts the value at `from` and tweens it to `to` as `part` says.
+template <class T>
+void Play(std::vector<TweenHandle>& running, const Channel<T>& c, const UIAnimationPart<T>& part,
+          T from, T to) {
+  c.set(from);
+  Keep(running, Configure(Tweens::To<T>(c.target, c.get, c.set, to, part.duration), part));
+}
+
+/// Puts the value at `start` and shakes it about there by the part's `to`.
+void Punch(std::vector<TweenHandle>& running, const Channel<Vec3>& c,
+           const UIAnimationPart<Vec3>& part, Vec3 start) {
+  c.set(start);
+  Keep(running, Configure(Tweens::Punch<Vec3>(c.target, c.get, c.set, part.to, part.duration,
+                                              part.vibrato, part.elasticity),
+                          part));
 }
 
 }  // namespace
@@ -84,65 +135,34 @@ float UIAnimator::FadeFrom(const UIAnimation& a, float start) { return start * a
 float UIAnimator::FadeTo(const UIAnimation& a, float start) { return start * a.fade.to; }
 
 void UIAnimator::Move(UIAnimatedComponent& e, const UIAnimation& a, Vec3 from, Vec3 to) {
-  if (!a.move.enabled) return;
-  RectTransform* rt = &e.rectTransform();
-  SetPositionOf(rt, from);
-  Tween t = Tweens::To<Vec3>(
-      rt, [rt] { return PositionOf(rt); }, [rt](Vec3 v) { SetPositionOf(rt, v); }, to,
-      a.move.duration);
-  Keep(e.running_[GroupOf(a.kind)], Configure(t, a.move));
+  if (a.move.enabled) Play(e.running_[GroupOf(a.kind)], PositionOf(e), a.move, from, to);
 }
 
 void UIAnimator::Rotate(UIAnimatedComponent& e, const UIAnimation& a, Vec3 from, Vec3 to) {
-  if (!a.rotate.enabled) return;
-  Transform* t = &e.transform();
-  t->SetLocalEulerAngles(from);
-  Tween tween = Tweens::To<Vec3>(
-      t, [t] { return t->localEulerAngles(); }, [t](Vec3 v) { t->SetLocalEulerAngles(v); }, to,
-      a.rotate.duration);
-  Keep(e.running_[GroupOf(a.kind)], Configure(tween, a.rotate));
+  if (a.rotate.enabled) Play(e.running_[GroupOf(a.kind)], RotationOf(e), a.rotate, from, to);
 }
 
 void UIAnimator::Scale(UIAnimatedComponent& e, const UIAnimation& a, Vec3 from, Vec3 to) {
-  if (!a.scale.enabled) return;
-  e.transform().SetLocalScale(from);
-  Keep(e.running_[GroupOf(a.kind)],
-       Configure(Tweens::Scale(e.transform(), to, a.scale.duration), a.scale));
+  if (a.scale.enabled) Play(e.running_[GroupOf(a.kind)], ScaleOf(e), a.scale, from, to);
 }
 
 void UIAnimator::Fade(UIAnimatedComponent& e, const UIAnimation& a, float from, float to) {
-  if (!a.fade.enabled) return;
-  CanvasGroup* g = &e.RequireCanvasGroup();
-  g->alpha = from;
-  Tween t = Tweens::To<float>(
-      g, [g] { return g->alpha; }, [g](float v) { g->alpha = v; }, to, a.fade.duration);
-  Keep(e.running_[GroupOf(a.kind)], Configure(t, a.fade));
+  if (a.fade.enabled) Play(e.running_[GroupOf(a.kind)], AlphaOf(e), a.fade, from, to);
 }
 
 void UIAnimator::PunchMove(UIAnimatedComponent& e, const UIAnimation& a, Vec3 start) {
-  if (!a.move.enabled) return;
-  RectTransform* rt = &e.rectTransform();
-  SetPositionOf(rt, start);
-  Tween t = Tweens::Punch<Vec3>(
-      rt, [rt] { return PositionOf(rt); }, [rt](Vec3 v) { SetPositionOf(rt, v); }, a.move.to,
-      a.move.duration, a.move.vibrato, a.move.elasticity);
-  Keep(e.running_[GroupOf(UIAnimationKind::Punch)], Configure(t, a.move));
+  if (a.move.enabled)
+    Punch(e.running_[GroupOf(UIAnimationKind::Punch)], PositionOf(e), a.move, start);
 }
 
 void UIAnimator::PunchRotate(UIAnimatedComponent& e, const UIAnimation& a, Vec3 start) {
-  if (!a.rotate.enabled) return;
-  e.transform().SetLocalEulerAngles(start);
-  Tween t = Tweens::PunchRotation(e.transform(), a.rotate.to, a.rotate.duration, a.rotate.vibrato,
-                                  a.rotate.elasticity);
-  Keep(e.running_[GroupOf(UIAnimationKind::Punch)], Configure(t, a.rotate));
+  if (a.rotate.enabled)
+    Punch(e.running_[GroupOf(UIAnimationKind::Punch)], RotationOf(e), a.rotate, start);
 }
 
 void UIAnimator::PunchScale(UIAnimatedComponent& e, const UIAnimation& a, Vec3 start) {
-  if (!a.scale.enabled) return;
-  e.transform().SetLocalScale(start);
-  Tween t = Tweens::PunchScale(e.transform(), a.scale.to, a.scale.duration, a.scale.vibrato,
-                               a.scale.elasticity);
-  Keep(e.running_[GroupOf(UIAnimationKind::Punch)], Configure(t, a.scale));
+  if (a.scale.enabled)
+    Punch(e.running_[GroupOf(UIAnimationKind::Punch)], ScaleOf(e), a.scale, start);
 }
 
 void UIAnimator::StateMove(UIAnimatedComponent& e, const UIAnimation& a, Vec3 start) {

@@ -41,63 +41,58 @@ bool VelaUIButtonBehavior::FreshCopy(std::optional<engine::UIAnimation>& copy) {
   return true;
 }
 
-float VelaUIButtonBehavior::GetTotalDuration() {
+std::optional<engine::UIAnimation>* VelaUIButtonBehavior::WorkingCopy() {
   switch (ButtonAnimationType) {
     case AnimationType::Punch:
-      return FreshCopy(PunchAnimation) ? PunchAnimation->totalDuration() : 0;
+      return &PunchAnimation;
     case AnimationType::State:
-      return FreshCopy(StateAnimation) ? StateAnimation->totalDuration() : 0;
+      return &StateAnimation;
     case AnimationType::Animator:
       break;
   }
-  return 0;
+  return nullptr;
+}
+
+float VelaUIButtonBehavior::GetTotalDuration() {
+  std::optional<engine::UIAnimation>* working = WorkingCopy();
+  return working && FreshCopy(*working) ? (*working)->totalDuration() : 0;
 }
 
 void VelaUIButtonBehavior::PlayAnimation(VelaUIButton& button) {
   button_ = &button;
-  switch (ButtonAnimationType) {
-    case AnimationType::Punch: {
-      if (!FreshCopy(PunchAnimation)) {
-        engine::Debug::LogError("VelaUIButton '" + button.name() + "' has no punch preset.");
-        return;
-      }
-      const engine::UIAnimation& a = *PunchAnimation;
-      UIAnimator::StopAnimations(button, engine::UIAnimationKind::Punch);
-      if (a.move.enabled) button.ResetPosition();
-      if (a.rotate.enabled) button.ResetRotation();
-      if (a.scale.enabled) button.ResetScale();
-      UIAnimator::PunchMove(button, a, button.startPosition);
-      UIAnimator::PunchRotate(button, a, button.startRotation);
-      UIAnimator::PunchScale(button, a, button.startScale);
-      return;
-    }
-    case AnimationType::State: {
-      if (!FreshCopy(StateAnimation)) {
-        engine::Debug::LogError("VelaUIButton '" + button.name() + "' has no state preset.");
-        return;
-      }
-      const engine::UIAnimation& a = *StateAnimation;
-      UIAnimator::StopAnimations(button, engine::UIAnimationKind::State);
-      UIAnimator::StateMove(button, a, button.startPosition);
-      UIAnimator::StateRotate(button, a, button.startRotation);
-      UIAnimator::StateScale(button, a, button.startScale);
-      UIAnimator::StateFade(button, a, button.startAlpha);
-      return;
-    }
-    case AnimationType::Animator:
-      return;
+  std::optional<engine::UIAnimation>* working = WorkingCopy();
+  if (!working) return;  // an animator of the element's own, which the kit does not drive
+  const bool punch = ButtonAnimationType == AnimationType::Punch;
+  if (!FreshCopy(*working)) {
+    engine::Debug::LogError("VelaUIButton '" + button.name() + "' has no " +
+                            (punch ? "punch" : "state") + " preset.");
+    return;
+  }
+  const engine::UIAnimation& a = **working;
+  if (punch) {
+    UIAnimator::StopAnimations(button, engine::UIAnimationKind::Punch);
+    if (a.move.enabled) button.ResetPosition();
+    if (a.rotate.enabled) button.ResetRotation();
+    if (a.scale.enabled) button.ResetScale();
+    UIAnimator::PunchMove(button, a, button.startPosition);
+    UIAnimator::PunchRotate(button, a, button.startRotation);
+    UIAnimator::PunchScale(button, a, button.startScale);
+  } else {
+    UIAnimator::StopAnimations(button, engine::UIAnimationKind::State);
+    UIAnimator::StateMove(button, a, button.startPosition);
+    UIAnimator::StateRotate(button, a, button.startRotation);
+    UIAnimator::StateScale(button, a, button.startScale);
+    UIAnimator::StateFade(button, a, button.startAlpha);
   }
 }
 
-void VelaUIButtonBehavior::PlayAnimation(VelaUIButton& button, const engine::Event<>& onStartCallback,
+void VelaUIButtonBehavior::PlayAnimation(VelaUIButton& button,
+                                         const engine::Event<>& onStartCallback,
                                          const engine::Event<>& onCompleteCallback) {
   PlayAnimation(button);
   static const std::optional<engine::UIAnimation> kNone;
-  const std::optional<engine::UIAnimation>& played =
-      ButtonAnimationType == AnimationType::State   ? StateAnimation
-      : ButtonAnimationType == AnimationType::Punch ? PunchAnimation
-                                                    : kNone;
-  InvokeCallbacks(played, onStartCallback, onCompleteCallback);
+  const std::optional<engine::UIAnimation>* played = WorkingCopy();
+  InvokeCallbacks(played ? *played : kNone, onStartCallback, onCompleteCallback);
 }
 
 void VelaUIButtonBehavior::InvokeCallbacks(const std::optional<engine::UIAnimation>& animation,

@@ -50,8 +50,11 @@ class VelaUIButtonBehavior {
                        const engine::Event<>& onCompleteCallback);
 
  private:
-  /// A fresh copy of the preset's animation into `copy`; false (logged) without a preset.
+  /// A fresh copy of the preset's animation into `copy`; false without a preset.
   bool FreshCopy(std::optional<engine::UIAnimation>& copy);
+  /// The working copy the animation type plays (PunchAnimation or StateAnimation); null for
+  /// Animator.
+  std::optional<engine::UIAnimation>* WorkingCopy();
 
   engine::Ref<VelaUIButton> button_;
 };
