@@ -40,8 +40,14 @@ struct Plane {
   double at = 0, dx = 0, dy = 0;
 };
 
-// Fixed point with 16 fraction bits, for stepping along a row.
-std::int64_t Fixed(double value) { return std::llround(value * 65536.0); }
+// Fixed point with 16 fraction bits, rounded half away from zero. Values are kept within
+// ±2⁴⁰ so that stepping along a row of up to 2²¹ pixels cannot overflow.
+std::int64_t Fixed(double value) {
+  constexpr double kMax = 1099511627776.0;  // 2⁴⁰
+  double scaled = value * 65536.0;
+  if (!(std::abs(scaled) < kMax)) scaled = scaled > 0 ? kMax : -kMax;  // also NaN
+  return static_cast<std::int64_t>(scaled + (scaled < 0 ? -0.5 : 0.5));
+}
 
 enum class Sampling { None, Nearest, Bilinear };
 
@@ -57,56 +63,90 @@ struct Mapping {
   }
 };
 
-template <Sampling kSampling, bool kGradient>
-void DrawRow(std::uint32_t* out, int begin, int end, int row, const Mapping& m,
-             const PremultipliedImage* texture) {
-  double cx = begin + 0.5, cy = row + 0.5;
+// Where a row's span starts and how it steps: texel coordinates (bilinear ones measured from
+// texel centres) and colour channels, all in 16.16 fixed point.
+struct Steps {
   std::int64_t u = 0, v = 0, du = 0, dv = 0;
-  int lastX = 0, lastY = 0;
-  if constexpr (kSampling != Sampling::None) {
-    // Bilinear weights are measured from texel centres, half a texel in.
-    std::int64_t half = kSampling == Sampling::Bilinear ? 32768 : 0;
-    u = Fixed(m.At(m.u, cx, cy)) - half;
-    v = Fixed(m.At(m.v, cx, cy)) - half;
-    du = Fixed(m.u.dx);
-    dv = Fixed(m.v.dx);
-    lastX = texture->width() - 1;
-    lastY = texture->height() - 1;
-  }
   std::array<std::int64_t, 4> c{}, dc{};
-  if constexpr (kGradient)
-    for (int k = 0; k < 4; ++k) {
-      c[k] = Fixed(m.At(m.channel[k], cx, cy));
-      dc[k] = Fixed(m.channel[k].dx);
-    }
-  bool tinted = m.color != pixel::kOpaqueWhite;
-  auto texel = [&](std::int64_t x, std::int64_t y) {
-    return texture->at(static_cast<int>(std::clamp<std::int64_t>(x, 0, lastX)),
-                       static_cast<int>(std::clamp<std::int64_t>(y, 0, lastY)));
+};
+
+template <Sampling kSampling, bool kGradient, bool kClamp>
+void DrawSpan(std::uint32_t* out, int begin, int end, Steps s, const Mapping& m,
+              const PremultipliedImage* texture) {
+  const std::uint32_t* texels = nullptr;
+  std::ptrdiff_t stride = 0;
+  std::int64_t lastX = 0, lastY = 0;
+  if constexpr (kSampling != Sampling::None) {
+    texels = texture->row(0);
+    stride = texture->stride();
+    // The last column and row a sample may start from; the border makes −1 valid too.
+    int reach = kSampling == Sampling::Bilinear ? 1 : 0;
+    lastX = texture->width() - reach;
+    lastY = texture->height() - reach;
+  }
+  auto at = [&](std::int64_t fixed, std::int64_t last) {
+    std::int64_t whole = fixed >> 16;
+    if constexpr (kClamp) whole = std::clamp<std::int64_t>(whole, -1, last);
+    return static_cast<std::ptrdiff_t>(whole);
   };
+  bool tinted = m.color != pixel::kOpaqueWhite;
   for (int x = begin; x < end; ++x) {
     std::uint32_t p = m.color;
     if constexpr (kGradient) {
       auto channel = [&](int k, std::int64_t limit) {
-        return static_cast<std::uint32_t>(std::clamp<std::int64_t>(c[k] >> 16, 0, limit));
+        return static_cast<std::uint32_t>(std::clamp<std::int64_t>(s.c[k] >> 16, 0, limit));
       };
       std::uint32_t a = channel(3, 255);
       p = pixel::Pack(channel(0, a), channel(1, a), channel(2, a), a);
-      for (int k = 0; k < 4; ++k) c[k] += dc[k];
+      for (int k = 0; k < 4; ++k) s.c[k] += s.dc[k];
     }
-    if constexpr (kSampling == Sampling::Nearest) {
-      std::uint32_t t = texel(u >> 16, v >> 16);
-      p = kGradient || tinted ? pixel::Modulate(t, p) : t;
-    } else if constexpr (kSampling == Sampling::Bilinear) {
-      std::int64_t tx = u >> 16, ty = v >> 16;
-      std::uint32_t t = pixel::Bilinear(
-          texel(tx, ty), texel(tx + 1, ty), texel(tx, ty + 1), texel(tx + 1, ty + 1),
-          static_cast<std::uint32_t>((u >> 8) & 255), static_cast<std::uint32_t>((v >> 8) & 255));
-      p = kGradient || tinted ? pixel::Modulate(t, p) : t;
+    if constexpr (kSampling != Sampling::None) {
+      const std::uint32_t* t = texels + at(s.v, lastY) * stride + at(s.u, lastX);
+      std::uint32_t sample = t[0];
+      if constexpr (kSampling == Sampling::Bilinear)
+        sample = pixel::Bilinear(t[0], t[1], t[stride], t[stride + 1],
+                                 static_cast<std::uint32_t>((s.u >> 8) & 255),
+                                 static_cast<std::uint32_t>((s.v >> 8) & 255));
+      p = kGradient || tinted ? pixel::Modulate(sample, p) : sample;
+      s.u += s.du;
+      s.v += s.dv;
     }
-    u += du;
-    v += dv;
-    if (pixel::Alpha(p) != 0) out[x] = pixel::Over(out[x], p);
+    std::uint32_t alpha = pixel::Alpha(p);
+    if (alpha == 255)
+      out[x] = p;
+    else if (alpha != 0)
+      out[x] = pixel::Over(out[x], p);
+  }
+}
+
+template <Sampling kSampling, bool kGradient>
+void DrawRow(std::uint32_t* out, int begin, int end, int row, const Mapping& m,
+             const PremultipliedImage* texture) {
+  double cx = begin + 0.5, cy = row + 0.5;
+  Steps s;
+  if constexpr (kGradient)
+    for (int k = 0; k < 4; ++k) {
+      s.c[k] = Fixed(m.At(m.channel[k], cx, cy));
+      s.dc[k] = Fixed(m.channel[k].dx);
+    }
+  if constexpr (kSampling == Sampling::None) {
+    DrawSpan<kSampling, kGradient, false>(out, begin, end, s, m, texture);
+  } else {
+    std::int64_t half = kSampling == Sampling::Bilinear ? 32768 : 0;
+    s.u = Fixed(m.At(m.u, cx, cy)) - half;
+    s.v = Fixed(m.At(m.v, cx, cy)) - half;
+    s.du = Fixed(m.u.dx);
+    s.dv = Fixed(m.v.dx);
+    // Coordinates change linearly along the row, so its ends bound them.
+    int reach = kSampling == Sampling::Bilinear ? 1 : 0;
+    auto inside = [&](std::int64_t first, std::int64_t step, int size) {
+      std::int64_t last = first + step * (end - 1 - begin);
+      return (std::min(first, last) >> 16) >= -1 && (std::max(first, last) >> 16) <= size - reach;
+    };
+    if (inside(s.u, s.du, texture->width()) && inside(s.v, s.dv, texture->height()))
+      DrawSpan<kSampling, kGradient, false>(out, begin, end, s, m, texture);
+    else
+      DrawSpan<kSampling, kGradient, true>(out, begin, end, s, m, texture);
   }
 }
 

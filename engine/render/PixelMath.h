@@ -2,16 +2,13 @@
 // Pixel arithmetic of the software renderer. A pixel is a 32-bit word of premultiplied RGBA with
 // red in the lowest byte and alpha in the highest. Every operation is exact integer maths, so
 // the same inputs give the same bytes on every run.
-//
-// The word-wide forms spread the four channels into 16-bit lanes of a 64-bit word (red, blue,
-// green, alpha from the bottom), which lets one multiplication scale all of them.
 
 #include <cstdint>
 
 namespace engine::pixel {
 
-inline constexpr std::uint64_t kLaneMask = 0x00FF00FF00FF00FFull;
-inline constexpr std::uint64_t kLaneHalf = 0x0080008000800080ull;
+inline constexpr std::uint32_t kLanes = 0x00FF00FF;     // red and blue; green and alpha >> 8
+inline constexpr std::uint32_t kLaneHalf = 0x00800080;  // 128 in each lane, for rounding
 inline constexpr std::uint32_t kOpaqueWhite = 0xFFFFFFFFu;
 
 /// round(x / 255) for x in [0, 255 × 255].
@@ -34,23 +31,18 @@ constexpr std::uint32_t Premultiply(std::uint32_t r, std::uint32_t g, std::uint3
   return Pack(Div255(r * a), Div255(g * a), Div255(b * a), a);
 }
 
-/// The four channels in 16-bit lanes: red, blue, green, alpha from the bottom.
-constexpr std::uint64_t Spread(std::uint32_t p) {
-  return (p | static_cast<std::uint64_t>(p) << 24) & kLaneMask;
-}
-/// The inverse of Spread; each lane must hold a value below 256.
-constexpr std::uint32_t Gather(std::uint64_t lanes) {
-  return static_cast<std::uint32_t>(lanes | lanes >> 24);
-}
-
-/// Every channel of `p` times k / 255, rounded (k in [0, 255]).
+/// Every channel of `p` times k / 255, rounded (k in [0, 255]). Red and blue, then green and
+/// alpha, are worked on as two 16-bit lanes of one word, which vectorises well.
 constexpr std::uint32_t Scale(std::uint32_t p, std::uint32_t k) {
-  std::uint64_t t = Spread(p) * k + kLaneHalf;
-  return Gather(((t + ((t >> 8) & kLaneMask)) >> 8) & kLaneMask);
+  std::uint32_t rb = (p & kLanes) * k + kLaneHalf;
+  std::uint32_t ga = ((p >> 8) & kLanes) * k + kLaneHalf;
+  rb = ((rb + ((rb >> 8) & kLanes)) >> 8) & kLanes;
+  ga = (ga + ((ga >> 8) & kLanes)) & ~kLanes;
+  return rb | ga;
 }
 
 /// Premultiplied `src` drawn over `dst`. Never overflows while each colour channel of `src` is
-/// at most its alpha, which every premultiplied pixel here keeps.
+/// at most its alpha, which every premultiplied pixel here keeps. An opaque `src` gives `src`.
 constexpr std::uint32_t Over(std::uint32_t dst, std::uint32_t src) {
   return src + Scale(dst, 255 - Alpha(src));
 }
@@ -61,18 +53,26 @@ constexpr std::uint32_t Modulate(std::uint32_t p, std::uint32_t t) {
               Div255(Alpha(p) * Alpha(t)));
 }
 
-/// Lanes of a and b mixed with weight w / 256 of b (w in [0, 256]), rounded; still spread.
+/// The four channels in 16-bit lanes of a 64-bit word (red, blue, green, alpha from the
+/// bottom), so that one multiplication weighs all of them.
+constexpr std::uint64_t Spread(std::uint32_t p) {
+  return (p | static_cast<std::uint64_t>(p) << 24) & 0x00FF00FF00FF00FFull;
+}
+/// The inverse of Spread; each lane must hold a value below 256.
+constexpr std::uint32_t Gather(std::uint64_t lanes) {
+  return static_cast<std::uint32_t>(lanes | lanes >> 24);
+}
+/// Spread lanes of a and b mixed with weight w / 256 of b (w in [0, 256]), rounded.
 constexpr std::uint64_t MixLanes(std::uint64_t a, std::uint64_t b, std::uint32_t w) {
-  return ((a * (256 - w) + b * w + kLaneHalf) >> 8) & kLaneMask;
+  return ((a * (256 - w) + b * w + 0x0080008000800080ull) >> 8) & 0x00FF00FF00FF00FFull;
 }
 
 /// Bilinear mix of four premultiplied texels (top left, top right, bottom left, bottom right)
 /// with horizontal and vertical weights in [0, 256].
 constexpr std::uint32_t Bilinear(std::uint32_t p00, std::uint32_t p10, std::uint32_t p01,
                                  std::uint32_t p11, std::uint32_t wx, std::uint32_t wy) {
-  std::uint64_t top = MixLanes(Spread(p00), Spread(p10), wx);
-  std::uint64_t bottom = MixLanes(Spread(p01), Spread(p11), wx);
-  return Gather(MixLanes(top, bottom, wy));
+  return Gather(
+      MixLanes(MixLanes(Spread(p00), Spread(p10), wx), MixLanes(Spread(p01), Spread(p11), wx), wy));
 }
 
 }  // namespace engine::pixel

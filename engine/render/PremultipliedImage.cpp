@@ -1,5 +1,6 @@
 #include "engine/render/PremultipliedImage.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -32,13 +33,24 @@ PremultipliedImage::RowSpan Measure(const std::uint32_t* row, int width) {
 
 }  // namespace
 
-PremultipliedImage::PremultipliedImage(int width, int height, std::vector<std::uint32_t> pixels)
-    : width_(width), height_(height), pixels_(std::move(pixels)) {
+PremultipliedImage::PremultipliedImage(int width, int height,
+                                       const std::vector<std::uint32_t>& pixels)
+    : width_(width), height_(height), stride_(static_cast<std::ptrdiff_t>(width) + 2) {
   if (width <= 0 || height <= 0 ||
-      pixels_.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height))
+      pixels.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height))
     throw std::invalid_argument("PremultipliedImage needs width × height pixels (" +
                                 std::to_string(width) + "×" + std::to_string(height) + "), got " +
-                                std::to_string(pixels_.size()) + ".");
+                                std::to_string(pixels.size()) + ".");
+  pixels_.resize(static_cast<std::size_t>(stride_) * (height + 2));
+  auto line = [this](int y) { return pixels_.data() + (y + 1) * stride_; };
+  for (int y = 0; y < height; ++y) {
+    std::uint32_t* out = line(y);
+    std::copy_n(pixels.data() + static_cast<std::size_t>(y) * width, width, out + 1);
+    out[0] = out[1];
+    out[width + 1] = out[width];
+  }
+  std::copy_n(line(0), stride_, line(-1));
+  std::copy_n(line(height - 1), stride_, line(height));
   spans_.reserve(static_cast<std::size_t>(height));
   for (int y = 0; y < height; ++y) spans_.push_back(Measure(row(y), width));
 }
@@ -49,7 +61,7 @@ PremultipliedImage PremultipliedImage::FromRgba(int width, int height, const std
     p = pixel::Premultiply(rgba[0], rgba[1], rgba[2], rgba[3]);
     rgba += 4;
   }
-  return PremultipliedImage(width, height, std::move(pixels));
+  return PremultipliedImage(width, height, pixels);
 }
 
 }  // namespace engine

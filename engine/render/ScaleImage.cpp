@@ -64,7 +64,7 @@ PremultipliedImage ScaleImage(const PremultipliedImage& source, PixelRect src, i
   }
   if (options.tint != pixel::kOpaqueWhite)
     for (std::uint32_t& p : pixels) p = pixel::Modulate(p, options.tint);
-  return PremultipliedImage(width, height, std::move(pixels));
+  return PremultipliedImage(width, height, pixels);
 }
 
 }  // namespace engine

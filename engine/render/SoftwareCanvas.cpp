@@ -4,21 +4,14 @@
 #include <cstring>
 
 #include "engine/render/PixelMath.h"
+#include "engine/render/PixelRows.h"
 
 namespace engine {
 namespace {
 
-void BlendRow(std::uint32_t* dst, const std::uint32_t* src, int count) {
-  for (int i = 0; i < count; ++i) dst[i] = pixel::Over(dst[i], src[i]);
-}
-
-void BlendRowFaded(std::uint32_t* dst, const std::uint32_t* src, int count, std::uint32_t alpha) {
-  for (int i = 0; i < count; ++i) dst[i] = pixel::Over(dst[i], pixel::Scale(src[i], alpha));
-}
-
-void BlendColor(std::uint32_t* dst, std::uint32_t color, int count) {
-  for (int i = 0; i < count; ++i) dst[i] = pixel::Over(dst[i], color);
-}
+// Blending an opaque pixel copies it, so the blended runs on either side of an opaque one may
+// take some of its pixels to fill whole groups.
+int RoundUpToGroup(int n) { return (n + pixel::kRowGroup - 1) & ~(pixel::kRowGroup - 1); }
 
 }  // namespace
 
@@ -36,14 +29,14 @@ void SoftwareCanvas::Fill(PixelRect area, std::uint32_t color) {
   if (area.empty() || pixel::Alpha(color) == 0) return;
   bool opaque = pixel::Alpha(color) == 255;
   if (opaque && area.x0 == 0 && area.width() == stride_) {
-    std::fill_n(row(area.y0), static_cast<std::ptrdiff_t>(area.height()) * stride_, color);
+    pixel::FillRow(row(area.y0), color, static_cast<std::ptrdiff_t>(area.height()) * stride_);
     return;
   }
   for (int y = area.y0; y < area.y1; ++y) {
     if (opaque)
-      std::fill_n(row(y) + area.x0, area.width(), color);
+      pixel::FillRow(row(y) + area.x0, color, area.width());
     else
-      BlendColor(row(y) + area.x0, color, area.width());
+      pixel::BlendColorRow(row(y) + area.x0, color, area.width());
   }
 }
 
@@ -62,15 +55,17 @@ void SoftwareCanvas::Blit(const PremultipliedImage& image, PixelRect src, int x,
     std::uint32_t* out = row(dy);
     const std::uint32_t* in = image.row(sy);
     if (alpha < 255) {
-      BlendRowFaded(out + begin, in + (begin - shift), end - begin, alpha);
+      pixel::BlendRowFaded(out + begin, in + (begin - shift), end - begin, alpha);
       continue;
     }
     int opaqueBegin = std::clamp(span.opaqueBegin + shift, begin, end);
     int opaqueEnd = std::clamp(span.opaqueEnd + shift, opaqueBegin, end);
-    BlendRow(out + begin, in + (begin - shift), opaqueBegin - begin);
+    opaqueBegin = std::min(begin + RoundUpToGroup(opaqueBegin - begin), opaqueEnd);
+    opaqueEnd = std::max(end - RoundUpToGroup(end - opaqueEnd), opaqueBegin);
+    pixel::BlendRow(out + begin, in + (begin - shift), opaqueBegin - begin);
     std::memcpy(out + opaqueBegin, in + (opaqueBegin - shift),
                 static_cast<std::size_t>(opaqueEnd - opaqueBegin) * sizeof(std::uint32_t));
-    BlendRow(out + opaqueEnd, in + (opaqueEnd - shift), end - opaqueEnd);
+    pixel::BlendRow(out + opaqueEnd, in + (opaqueEnd - shift), end - opaqueEnd);
   }
 }
 
