@@ -36,6 +36,10 @@ class PremultipliedImage {
   const std::uint32_t* row(int y) const { return pixels_.data() + (y + 1) * stride_ + 1; }
   std::uint32_t at(int x, int y) const { return row(y)[x]; }
   const RowSpan& span(int y) const { return spans_[y]; }
+  /// Memory held, in bytes.
+  std::size_t bytes() const {
+    return pixels_.size() * sizeof(std::uint32_t) + spans_.size() * sizeof(RowSpan);
+  }
 
  private:
   int width_;

@@ -4,6 +4,7 @@
 // Entries are rebuilt when their texture changes (its version) and dropped when unused for a
 // while or when the texture dies.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -20,6 +21,12 @@ class SoftwareTextureCache {
  public:
   /// Frames an entry may go unused before NextFrame drops it.
   static constexpr std::int64_t kKeepFrames = 60;
+  /// Memory for resized copies by default. Beyond the limit the least recently used ones go at
+  /// once: sizes that change every frame, as in a zoom, would otherwise pile up.
+  static constexpr std::size_t kDefaultMaxScaledBytes = 64u << 20;
+
+  explicit SoftwareTextureCache(std::size_t maxScaledBytes = kDefaultMaxScaledBytes)
+      : maxScaledBytes_(maxScaledBytes) {}
 
   /// The whole texture, premultiplied. Valid until the next call on this cache.
   const PremultipliedImage& Source(const Texture& texture);
@@ -30,8 +37,10 @@ class SoftwareTextureCache {
 
   /// Counts a frame; now and then drops the entries that were not used lately.
   void NextFrame();
-  /// Drops everything made from `texture` (it is dying or changed owner).
+  /// Drops everything made from `texture` (it is dying).
   void Forget(const Texture* texture);
+  /// Memory held by resized copies, in bytes.
+  std::size_t scaledBytes() const { return scaledBytes_; }
 
  private:
   struct Entry {
@@ -52,8 +61,14 @@ class SoftwareTextureCache {
     std::size_t operator()(const ScaledKey& k) const;
   };
 
+  void DropOldestScaled();
+  template <typename Predicate>
+  void DropScaledIf(Predicate drop);
+
   std::unordered_map<const Texture*, Entry> sources_;
   std::unordered_map<ScaledKey, Entry, ScaledKeyHash> scaled_;
+  std::size_t maxScaledBytes_;
+  std::size_t scaledBytes_ = 0;
   std::int64_t frame_ = 0;
 };
 
