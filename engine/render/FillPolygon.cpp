@@ -126,7 +126,7 @@ void DrawRow(std::uint32_t* out, int begin, int end, int row, const Mapping& m,
   Steps s;
   if constexpr (kGradient)
     for (int k = 0; k < 4; ++k) {
-      s.c[k] = Fixed(m.At(m.channel[k], cx, cy));
+      s.c[k] = Fixed(m.At(m.channel[k], cx, cy) + 0.5);  // channels round to nearest
       s.dc[k] = Fixed(m.channel[k].dx);
     }
   if constexpr (kSampling == Sampling::None) {

@@ -19,8 +19,11 @@ constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_ABGR8888;
 // Larger upright pictures are sampled in place instead of from a prepared copy.
 constexpr std::int64_t kMaxCopyPixels = 2048 * 2048;
 
+// Rounding here is done by hand: the library's rounding functions are calls (a few per quad).
+
 std::uint8_t ToByte(float channel) {
-  return static_cast<std::uint8_t>(std::lround(Clamp01(channel) * 255.0f));
+  float c = channel >= 0 ? std::min(channel, 1.0f) : 0.0f;  // NaN too
+  return static_cast<std::uint8_t>(c * 255.0f + 0.5f);
 }
 
 std::uint32_t Premultiplied(Color c) {
@@ -32,7 +35,14 @@ Pixel ToPixel(std::uint32_t p) {
           static_cast<std::uint8_t>(pixel::Blue(p)), static_cast<std::uint8_t>(pixel::Alpha(p))};
 }
 
-int RoundEdge(float x) { return static_cast<int>(std::floor(x + 0.5f)); }
+// floor(x + 0.5): the pixel edge nearest to x. Far-off values stop at ±2³⁰ pixels.
+int RoundEdge(float x) {
+  constexpr float kFar = 1 << 30;
+  float v = x + 0.5f;
+  v = v > -kFar ? std::min(v, kFar) : -kFar;  // NaN too
+  int i = static_cast<int>(v);
+  return i - (static_cast<float>(i) > v);
+}
 
 SDL_Surface* Adopt(SDL_Surface* target) {
   if (!target) throw std::invalid_argument("SoftwareRenderer needs a surface to draw into.");
@@ -134,7 +144,8 @@ bool SoftwareRenderer::DrawUpright(const Texture* texture, const Vec2 corners[4]
   float top = upward ? uv.y : uv.yMax(), bottom = upward ? uv.yMax() : uv.y;
   int tw = texture->width(), th = texture->height();
   auto texel = [](float at, int size) {
-    return std::clamp(static_cast<int>(std::lround(at * static_cast<float>(size))), 0, size);
+    float texels = at * static_cast<float>(size);
+    return static_cast<int>((texels > 0 ? std::min(texels, static_cast<float>(size)) : 0) + 0.5f);
   };
   PixelRect src{texel(std::min(left, right), tw), texel(std::min(top, bottom), th),
                 texel(std::max(left, right), tw), texel(std::max(top, bottom), th)};

@@ -152,6 +152,29 @@ TEST_F(SoftwareRaster, TrianglesSharingAnEdgeCoverEachPixelOnce) {
       << "a triangle with an index beyond the vertices is skipped";
 }
 
+TEST_F(SoftwareRaster, VertexColoursBlendAcrossTrianglesAndTintTheTexture) {
+  // Red on the left, blue on the right, over a white texture.
+  auto white = TextureOf(1, 1, {kW}, FilterMode::Bilinear);
+  const Vertex2D v[4] = {{{0, 8}, 255, 0, 0, 255, {0, 1}},
+                         {{8, 8}, 0, 0, 255, 255, {1, 1}},
+                         {{8, 0}, 0, 0, 255, 255, {1, 0}},
+                         {{0, 0}, 255, 0, 0, 255, {0, 0}}};
+  const int indices[6] = {0, 1, 2, 0, 2, 3};
+  device->DrawTriangles(white.get(), v, 4, indices, 6);
+  for (int y : {1, 6}) {
+    std::vector<Pixel> row = Row(y);
+    EXPECT_GT(row[0].r, 200);
+    EXPECT_LT(row[0].b, 55);
+    EXPECT_GT(row[7].b, 200);
+    for (int x = 1; x < 8; ++x) {
+      EXPECT_LT(row[x].r, row[x - 1].r) << x;
+      EXPECT_GT(row[x].b, row[x - 1].b) << x;
+      EXPECT_NEAR(row[x].r + row[x].b, 255, 1) << "the two colours share each pixel, " << x;
+      EXPECT_EQ(row[x], Row(y == 1 ? 6 : 1)[x]) << "the same on both triangles";
+    }
+  }
+}
+
 TEST(SoftwareViewport, DrawingIsRelativeToTheViewportAndClippedToIt) {
   auto device = RenderDevice::CreateSoftware(12, 4);
   device->SetViewport({4, 0, 4, 4});
