@@ -19,6 +19,7 @@ class PremultipliedImage {
   struct RowSpan {
     int begin = 0, end = 0;
     int opaqueBegin = 0, opaqueEnd = 0;
+    bool operator==(const RowSpan&) const = default;
   };
 
   /// Copies width × height premultiplied pixels (rows from the top) and measures the rows.

@@ -47,10 +47,21 @@ void SoftwareCanvas::Blit(const PremultipliedImage& image, PixelRect src, int x,
   if (area.empty()) return;
   // Destination column d shows source column d − shift.
   int shift = x - src.x0;
+  // Columns to blend, copy and blend again; rows with the same span (most of them) reuse them.
+  PremultipliedImage::RowSpan last{-1, -1, -1, -1};
+  int begin = 0, opaqueBegin = 0, opaqueEnd = 0, end = 0;
   for (int dy = area.y0; dy < area.y1; ++dy) {
     int sy = src.y0 + (dy - y);
     const PremultipliedImage::RowSpan& span = image.span(sy);
-    int begin = std::max(span.begin + shift, area.x0), end = std::min(span.end + shift, area.x1);
+    if (!(span == last)) {
+      last = span;
+      begin = std::max(span.begin + shift, area.x0);
+      end = std::min(span.end + shift, area.x1);
+      opaqueBegin = std::clamp(span.opaqueBegin + shift, begin, std::max(begin, end));
+      opaqueEnd = std::clamp(span.opaqueEnd + shift, opaqueBegin, std::max(opaqueBegin, end));
+      opaqueBegin = std::min(begin + RoundUpToGroup(opaqueBegin - begin), opaqueEnd);
+      opaqueEnd = std::max(end - RoundUpToGroup(end - opaqueEnd), opaqueBegin);
+    }
     if (begin >= end) continue;
     std::uint32_t* out = row(dy);
     const std::uint32_t* in = image.row(sy);
@@ -58,10 +69,6 @@ void SoftwareCanvas::Blit(const PremultipliedImage& image, PixelRect src, int x,
       pixel::BlendRowFaded(out + begin, in + (begin - shift), end - begin, alpha);
       continue;
     }
-    int opaqueBegin = std::clamp(span.opaqueBegin + shift, begin, end);
-    int opaqueEnd = std::clamp(span.opaqueEnd + shift, opaqueBegin, end);
-    opaqueBegin = std::min(begin + RoundUpToGroup(opaqueBegin - begin), opaqueEnd);
-    opaqueEnd = std::max(end - RoundUpToGroup(end - opaqueEnd), opaqueBegin);
     pixel::BlendRow(out + begin, in + (begin - shift), opaqueBegin - begin);
     std::memcpy(out + opaqueBegin, in + (opaqueBegin - shift),
                 static_cast<std::size_t>(opaqueEnd - opaqueBegin) * sizeof(std::uint32_t));
