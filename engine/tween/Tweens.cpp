@@ -94,26 +94,26 @@ Tween Tweens::LocalMove(Transform& transform, Vec3 end, float duration) {
                             Writer(t, &Transform::SetLocalPosition), end, duration));
 }
 
-Tween Tweens::LocalMoveX(Transform& transform, float end, float duration) {
-  Transform* t = &transform;
-  auto set = [t](float x) {
+namespace {
+// One axis of the local position, the others left as they are.
+std::shared_ptr<detail::TweenCore> LocalMoveAxis(Transform* t, float Vec3::*axis, float end,
+                                                 float duration) {
+  auto get = [t, axis] { return t->localPosition().*axis; };
+  auto set = [t, axis](float v) {
     Vec3 p = t->localPosition();
-    p.x = x;
+    p.*axis = v;
     t->SetLocalPosition(p);
   };
-  return Start("LocalMoveX", t,
-               MakeTo<float>([t] { return t->localPosition().x; }, set, end, duration));
+  return MakeTo<float>(get, set, end, duration);
+}
+}  // namespace
+
+Tween Tweens::LocalMoveX(Transform& transform, float end, float duration) {
+  return Start("LocalMoveX", &transform, LocalMoveAxis(&transform, &Vec3::x, end, duration));
 }
 
 Tween Tweens::LocalMoveY(Transform& transform, float end, float duration) {
-  Transform* t = &transform;
-  auto set = [t](float y) {
-    Vec3 p = t->localPosition();
-    p.y = y;
-    t->SetLocalPosition(p);
-  };
-  return Start("LocalMoveY", t,
-               MakeTo<float>([t] { return t->localPosition().y; }, set, end, duration));
+  return Start("LocalMoveY", &transform, LocalMoveAxis(&transform, &Vec3::y, end, duration));
 }
 
 Tween Tweens::Scale(Transform& transform, Vec3 end, float duration) {
