@@ -91,7 +91,8 @@ int Launch(const CommandLine& cl) {
   engine::Paths::SetAssetsPath(ORCHARD_ASSETS_DIR);
 
   if (cl.headless) {
-    engine::HeadlessApp app({.width = cl.width, .height = cl.height});
+    // Nobody watches these frames: each is drawn only where it differs from the last.
+    engine::HeadlessApp app({.width = cl.width, .height = cl.height, .redrawOnlyChanges = true});
     return SetUpAndRun(
         cl, [&app](const std::string& path) { app.Screenshot(path); },
         [&app](const engine::RunLimits& limits) { return app.Run(limits); });

@@ -1,0 +1,68 @@
+#pragma once
+// DrawRecording: the drawing calls of one software frame, kept so that the next frame can be
+// compared with it. Two recordings are matched call by call, in order (equal calls: the same
+// kind, texture and texture version, the same bits in every coordinate and colour). A pixel
+// that no unmatched call of either frame covers sees the same calls in the same order in
+// both, so a frame that starts by painting every pixel over leaves it exactly as it was.
+// Internal to engine/render.
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/PixelRect.h"
+#include "engine/render/RenderDevice.h"
+
+namespace engine {
+
+class SoftwareRenderer;
+class Texture;
+
+class DrawRecording {
+ public:
+  void Clear();
+  /// See RenderDevice for the calls; coordinates are viewport pixels.
+  void AddFill(Rect pixels, Color color);
+  void AddQuad(const Texture* texture, const Vec2 corners[4], Rect uv, Color color);
+  void AddTriangles(const Texture* texture, const Vertex2D* vertices, int vertexCount,
+                    const int* indices, int indexCount);
+  std::size_t size() const { return calls_.size(); }
+
+  /// Sends every call to `renderer`, in order.
+  void Replay(SoftwareRenderer& renderer) const;
+  /// Whether the first call paints every pixel of a `width` × `height` viewport opaquely.
+  bool StartsWithOpaqueFill(int width, int height) const;
+  /// The viewport pixels (a bounding rectangle) that the calls matched with none of
+  /// `previous`'s, and `previous`'s matched with none of these, may cover; empty when the
+  /// two recordings draw the same.
+  PixelRect ChangedArea(const DrawRecording& previous) const;
+
+  /// Whether a call samples `texture`.
+  bool Uses(const Texture* texture) const;
+  /// Makes the calls that sample `texture` equal to no other call: it dies, and a later
+  /// texture may get its address.
+  void Orphan(const Texture* texture);
+
+ private:
+  enum class Kind : std::uint8_t { Fill, Quad, Triangles };
+  struct Call {
+    Kind kind = Kind::Fill;
+    const Texture* texture = nullptr;
+    std::uint64_t version = 0;  // 0 for none, and once the texture is orphaned
+    Rect rect{};                // the filled rectangle, or the quad's uv
+    Vec2 corners[4]{};
+    Color color{};
+    std::uint32_t firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
+    std::uint64_t hash = 0;
+    PixelRect bounds{};  // every pixel the call may touch
+  };
+  void Add(Call call, const Texture* texture);
+  bool Same(const Call& a, const DrawRecording& other, const Call& b) const;
+
+  std::vector<Call> calls_;
+  std::vector<Vertex2D> vertices_;
+  std::vector<int> indices_;
+};
+
+}  // namespace engine
