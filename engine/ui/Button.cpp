@@ -15,7 +15,9 @@ Button::Button(const Button& other)
       disabledColor(other.disabledColor) {}
 
 bool Button::IsInteractable() const {
-  return interactable && isActiveAndEnabled() && CanvasGroup::InteractableAt(gameObject());
+  return interactable && isActiveAndEnabled() && CanvasGroup::Interactable(groups_.Get([this] {
+           return CanvasGroup::GroupsAt(gameObject());
+         }));
 }
 
 void Button::Awake() {

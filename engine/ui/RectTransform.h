@@ -15,6 +15,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/HierarchyCache.h"
 
 namespace engine {
 
@@ -92,6 +93,7 @@ class RectTransform : public Transform {
   bool synced_ = false;
   bool applying_ = false;
   Event<> sizeChanged_;
+  HierarchyCache<Canvas*> canvas_;
 };
 
 }  // namespace engine
