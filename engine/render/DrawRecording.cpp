@@ -27,27 +27,23 @@ std::uint64_t Mix(std::uint64_t hash, const void* bytes, std::size_t size) {
   return hash;
 }
 
-template <class T>
-bool SameBits(const T& a, const T& b) {
-  return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
-
-// The pixels around `points`, with a pixel to spare for edge rounding and filtering.
+// The pixels around `points`, with a pixel to spare for edge rounding and filtering. Truncation
+// is off by at most one from floor and ceil (cheaper than either), so the margin is two.
 PixelRect BoundsOf(const Vec2* points, std::size_t count, std::size_t stride = sizeof(Vec2)) {
-  float minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
+  if (count == 0) return {};
+  constexpr float kLimit = kFar / 2;
+  float minX = kLimit, minY = kLimit, maxX = -kLimit, maxY = -kLimit;
   for (std::size_t i = 0; i < count; ++i) {
     Vec2 p;
     std::memcpy(&p, reinterpret_cast<const char*>(points) + i * stride, sizeof p);
-    if (!std::isfinite(p.x) || !std::isfinite(p.y)) return kEverywhere;
+    if (!(std::abs(p.x) < kLimit && std::abs(p.y) < kLimit)) return kEverywhere;  // NaN too
     minX = std::min(minX, p.x);
     minY = std::min(minY, p.y);
     maxX = std::max(maxX, p.x);
     maxY = std::max(maxY, p.y);
   }
-  if (count == 0) return {};
-  auto edge = [](float v) { return static_cast<int>(std::clamp(v, -float(kFar), float(kFar))); };
-  return {edge(std::floor(minX)) - 1, edge(std::floor(minY)) - 1, edge(std::ceil(maxX)) + 1,
-          edge(std::ceil(maxY)) + 1};
+  return {static_cast<int>(minX) - 2, static_cast<int>(minY) - 2, static_cast<int>(maxX) + 2,
+          static_cast<int>(maxY) + 2};
 }
 
 PixelRect Union(PixelRect a, PixelRect b) {
@@ -64,97 +60,89 @@ void DrawRecording::Clear() {
   indices_.clear();
 }
 
-void DrawRecording::Add(Call call, const Texture* texture) {
-  call.texture = texture;
-  call.version = texture ? texture->version() : 0;
-  std::uint64_t h = 0;
-  h = Mix(h, &call.kind, sizeof call.kind);
-  h = Mix(h, &call.texture, sizeof call.texture);
-  h = Mix(h, &call.version, sizeof call.version);
-  h = Mix(h, &call.rect, sizeof call.rect);
-  h = Mix(h, call.corners, sizeof call.corners);
-  h = Mix(h, &call.color, sizeof call.color);
-  h = Mix(h, vertices_.data() + call.firstVertex, call.vertexCount * sizeof(Vertex2D));
-  h = Mix(h, indices_.data() + call.firstIndex, call.indexCount * sizeof(int));
-  call.hash = h;
+void DrawRecording::Add(Call& call) {
+  call.key.version = call.key.texture ? call.key.texture->version() : 0;
   calls_.push_back(call);
 }
 
 void DrawRecording::AddFill(Rect pixels, Color color) {
   Call call;
-  call.rect = pixels;
-  call.color = color;
+  call.key.rect = pixels;
+  call.key.color = color;
   Vec2 corners[2] = {{pixels.x, pixels.y}, {pixels.xMax(), pixels.yMax()}};
   call.bounds = BoundsOf(corners, 2);
-  Add(call, nullptr);
+  Add(call);
 }
 
 void DrawRecording::AddQuad(const Texture* texture, const Vec2 corners[4], Rect uv, Color color) {
   Call call;
-  call.kind = Kind::Quad;
-  call.rect = uv;
-  call.color = color;
-  std::copy(corners, corners + 4, call.corners);
+  call.key = {.texture = texture, .rect = uv, .color = color, .kind = Kind::Quad};
+  std::copy(corners, corners + 4, call.key.corners);
   call.bounds = BoundsOf(corners, 4);
-  Add(call, texture);
+  Add(call);
 }
 
 void DrawRecording::AddTriangles(const Texture* texture, const Vertex2D* vertices, int vertexCount,
                                  const int* indices, int indexCount) {
   Call call;
-  call.kind = Kind::Triangles;
+  call.key.texture = texture;
+  call.key.kind = Kind::Triangles;
+  call.key.vertexCount = static_cast<std::uint32_t>(std::max(vertexCount, 0));
+  call.key.indexCount = indices ? static_cast<std::uint32_t>(std::max(indexCount, 0)) : 0;
   call.firstVertex = static_cast<std::uint32_t>(vertices_.size());
-  call.vertexCount = static_cast<std::uint32_t>(std::max(vertexCount, 0));
   call.firstIndex = static_cast<std::uint32_t>(indices_.size());
-  call.indexCount = indices ? static_cast<std::uint32_t>(std::max(indexCount, 0)) : 0;
-  vertices_.insert(vertices_.end(), vertices, vertices + call.vertexCount);
-  if (indices) indices_.insert(indices_.end(), indices, indices + call.indexCount);
-  if (call.vertexCount > 0)
-    call.bounds = BoundsOf(&vertices->position, call.vertexCount, sizeof(Vertex2D));
-  Add(call, texture);
+  vertices_.insert(vertices_.end(), vertices, vertices + call.key.vertexCount);
+  if (indices) indices_.insert(indices_.end(), indices, indices + call.key.indexCount);
+  if (call.key.vertexCount > 0)
+    call.bounds = BoundsOf(&vertices->position, call.key.vertexCount, sizeof(Vertex2D));
+  Add(call);
 }
 
 void DrawRecording::Replay(SoftwareRenderer& renderer) const {
   for (const Call& c : calls_) {
-    switch (c.kind) {
+    const Key& k = c.key;
+    switch (k.kind) {
       case Kind::Fill:
-        renderer.FillRect(c.rect, c.color);
+        renderer.FillRect(k.rect, k.color);
         break;
       case Kind::Quad:
-        renderer.DrawQuad(c.texture, c.corners, c.rect, c.color);
+        renderer.DrawQuad(k.texture, k.corners, k.rect, k.color);
         break;
       case Kind::Triangles:
-        renderer.DrawTriangles(c.texture, vertices_.data() + c.firstVertex,
-                               static_cast<int>(c.vertexCount),
-                               c.indexCount ? indices_.data() + c.firstIndex : nullptr,
-                               static_cast<int>(c.indexCount));
+        renderer.DrawTriangles(k.texture, vertices_.data() + c.firstVertex,
+                               static_cast<int>(k.vertexCount),
+                               k.indexCount ? indices_.data() + c.firstIndex : nullptr,
+                               static_cast<int>(k.indexCount));
         break;
     }
   }
 }
 
 bool DrawRecording::StartsWithOpaqueFill(int width, int height) const {
-  if (calls_.empty() || calls_.front().kind != Kind::Fill) return false;
-  const Call& c = calls_.front();
-  return c.color.a >= 1 && c.rect.x <= 0 && c.rect.y <= 0 && c.rect.xMax() >= width &&
-         c.rect.yMax() >= height;
+  if (calls_.empty() || calls_.front().key.kind != Kind::Fill) return false;
+  const Key& k = calls_.front().key;
+  return k.color.a >= 1 && k.rect.x <= 0 && k.rect.y <= 0 && k.rect.xMax() >= width &&
+         k.rect.yMax() >= height;
+}
+
+std::uint64_t DrawRecording::HashOf(const Call& call) const {
+  std::uint64_t h = Mix(0, &call.key, sizeof call.key);
+  h = Mix(h, vertices_.data() + call.firstVertex, call.key.vertexCount * sizeof(Vertex2D));
+  return Mix(h, indices_.data() + call.firstIndex, call.key.indexCount * sizeof(int));
 }
 
 bool DrawRecording::Same(const Call& a, const DrawRecording& other, const Call& b) const {
-  if (a.hash != b.hash || a.kind != b.kind || a.texture != b.texture || a.version != b.version ||
-      !SameBits(a.rect, b.rect) || !SameBits(a.corners, b.corners) || !SameBits(a.color, b.color) ||
-      a.vertexCount != b.vertexCount || a.indexCount != b.indexCount)
-    return false;
-  return std::memcmp(vertices_.data() + a.firstVertex, other.vertices_.data() + b.firstVertex,
-                     a.vertexCount * sizeof(Vertex2D)) == 0 &&
+  return std::memcmp(&a.key, &b.key, sizeof(Key)) == 0 &&
+         std::memcmp(vertices_.data() + a.firstVertex, other.vertices_.data() + b.firstVertex,
+                     a.key.vertexCount * sizeof(Vertex2D)) == 0 &&
          std::memcmp(indices_.data() + a.firstIndex, other.indices_.data() + b.firstIndex,
-                     a.indexCount * sizeof(int)) == 0;
+                     a.key.indexCount * sizeof(int)) == 0;
 }
 
 PixelRect DrawRecording::ChangedArea(const DrawRecording& previous) const {
   // Each call is matched with the earliest equal call of `previous` after the last match, so
   // the matches keep their order in both recordings. Frames mostly repeat the previous one's
-  // calls, so the next call in order is tried before the index of all of them.
+  // calls, so the next call in order is tried before an index of them all by hash.
   const std::vector<Call>& old = previous.calls_;
   std::unordered_map<std::uint64_t, std::vector<std::size_t>> byHash;
   bool indexed = false;
@@ -162,10 +150,10 @@ PixelRect DrawRecording::ChangedArea(const DrawRecording& previous) const {
   auto match = [&](const Call& call) -> std::optional<std::size_t> {
     if (next < old.size() && Same(call, previous, old[next])) return next;
     if (!indexed) {
-      for (std::size_t j = 0; j < old.size(); ++j) byHash[old[j].hash].push_back(j);
+      for (std::size_t j = 0; j < old.size(); ++j) byHash[previous.HashOf(old[j])].push_back(j);
       indexed = true;
     }
-    auto it = byHash.find(call.hash);
+    auto it = byHash.find(HashOf(call));
     if (it == byHash.end()) return std::nullopt;
     for (auto j = std::lower_bound(it->second.begin(), it->second.end(), next);
          j != it->second.end(); ++j)
@@ -189,12 +177,12 @@ PixelRect DrawRecording::ChangedArea(const DrawRecording& previous) const {
 
 bool DrawRecording::Uses(const Texture* texture) const {
   return std::any_of(calls_.begin(), calls_.end(),
-                     [texture](const Call& c) { return c.texture == texture; });
+                     [texture](const Call& c) { return c.key.texture == texture; });
 }
 
 void DrawRecording::Orphan(const Texture* texture) {
   for (Call& c : calls_)
-    if (c.texture == texture) c.version = 0;
+    if (c.key.texture == texture) c.key.version = 0;
 }
 
 }  // namespace engine

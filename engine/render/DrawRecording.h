@@ -45,19 +45,26 @@ class DrawRecording {
   void Orphan(const Texture* texture);
 
  private:
-  enum class Kind : std::uint8_t { Fill, Quad, Triangles };
-  struct Call {
-    Kind kind = Kind::Fill;
+  enum class Kind : std::uint32_t { Fill, Quad, Triangles };
+  // What makes two calls equal, laid out without padding so that it compares as bytes.
+  struct Key {
     const Texture* texture = nullptr;
     std::uint64_t version = 0;  // 0 for none, and once the texture is orphaned
     Rect rect{};                // the filled rectangle, or the quad's uv
     Vec2 corners[4]{};
     Color color{};
-    std::uint32_t firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
-    std::uint64_t hash = 0;
+    Kind kind = Kind::Fill;
+    std::uint32_t vertexCount = 0, indexCount = 0;
+    std::uint32_t unused = 0;
+  };
+  static_assert(sizeof(Key) == 8 + 8 + sizeof(Rect) + 4 * sizeof(Vec2) + sizeof(Color) + 16);
+  struct Call {
+    Key key;
+    std::uint32_t firstVertex = 0, firstIndex = 0;
     PixelRect bounds{};  // every pixel the call may touch
   };
-  void Add(Call call, const Texture* texture);
+  void Add(Call& call);
+  std::uint64_t HashOf(const Call& call) const;
   bool Same(const Call& a, const DrawRecording& other, const Call& b) const;
 
   std::vector<Call> calls_;
