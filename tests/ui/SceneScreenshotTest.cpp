@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 
 #include "engine/core/Debug.h"
@@ -22,11 +23,16 @@ struct Shot {
   const char* reference;
 };
 
+void PrintTo(const Shot& shot, std::ostream* out) { *out << shot.reference; }
+
 class SceneScreenshotTest : public ::testing::TestWithParam<Shot> {};
 
 TEST_P(SceneScreenshotTest, MatchesTheReferencePixels) {
   const Shot& shot = GetParam();
-  std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "orchard-scene-shots";
+  // One folder per case: ctest runs the cases in parallel processes.
+  std::filesystem::path dir =
+      std::filesystem::path(::testing::TempDir()) /
+      ("orchard-shot-" + std::string(shot.scene) + std::to_string(shot.frames));
   std::filesystem::create_directories(dir);
   std::filesystem::path path = dir / shot.reference;
   auto parsed = ParseCommandLine({"--headless", "--scene", shot.scene, "--frames",
