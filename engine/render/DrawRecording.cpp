@@ -132,9 +132,12 @@ std::uint64_t DrawRecording::HashOf(const Call& call) const {
 }
 
 bool DrawRecording::Same(const Call& a, const DrawRecording& other, const Call& b) const {
-  return std::memcmp(&a.key, &b.key, sizeof(Key)) == 0 &&
-         std::memcmp(vertices_.data() + a.firstVertex, other.vertices_.data() + b.firstVertex,
-                     a.key.vertexCount * sizeof(Vertex2D)) == 0 &&
+  if (std::memcmp(&a.key, &b.key, sizeof(Key)) != 0) return false;  // the counts too
+  if (a.key.vertexCount > 0 &&
+      std::memcmp(vertices_.data() + a.firstVertex, other.vertices_.data() + b.firstVertex,
+                  a.key.vertexCount * sizeof(Vertex2D)) != 0)
+    return false;
+  return a.key.indexCount == 0 ||
          std::memcmp(indices_.data() + a.firstIndex, other.indices_.data() + b.firstIndex,
                      a.key.indexCount * sizeof(int)) == 0;
 }
