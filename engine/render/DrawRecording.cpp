@@ -1,9 +1,11 @@
 #include "engine/render/DrawRecording.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <optional>
+#include <tuple>
 #include <unordered_map>
 
 #include "engine/render/SoftwareRenderer.h"
@@ -47,9 +49,41 @@ PixelRect BoundsOf(const Vec2* points, std::size_t count, std::size_t stride = s
 }
 
 PixelRect Union(PixelRect a, PixelRect b) {
-  if (a.empty()) return b;
-  if (b.empty()) return a;
   return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
+}
+
+std::int64_t AreaOf(PixelRect r) { return std::int64_t{r.width()} * r.height(); }
+
+// Adds the rows of `r` to `areas`, disjoint bands of whole rows: merged with every band it
+// overlaps, and the closest two merged while there are too many. Whole rows, because a
+// polygon's textured or shaded span steps from where the clip lets it start: a span cut short
+// on the left would round its pixels differently from the whole frame's.
+void AddArea(std::vector<PixelRect>& areas, PixelRect r) {
+  if (r.empty()) return;
+  r.x0 = -kFar;
+  r.x1 = kFar;
+  for (std::size_t i = 0; i < areas.size();) {
+    if (areas[i].Intersect(r).empty()) {
+      ++i;
+      continue;
+    }
+    r = Union(r, areas[i]);
+    areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(i));
+    i = 0;
+  }
+  areas.push_back(r);
+  if (areas.size() <= DrawRecording::kMaxAreas) return;
+  std::size_t bestI = 0, bestJ = 1;
+  std::int64_t bestGrowth = INT64_MAX;
+  for (std::size_t i = 0; i < areas.size(); ++i)
+    for (std::size_t j = i + 1; j < areas.size(); ++j) {
+      std::int64_t growth = AreaOf(Union(areas[i], areas[j])) - AreaOf(areas[i]) - AreaOf(areas[j]);
+      if (growth < bestGrowth) std::tie(bestI, bestJ, bestGrowth) = std::tuple(i, j, growth);
+    }
+  PixelRect merged = Union(areas[bestI], areas[bestJ]);
+  areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(bestJ));
+  areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(bestI));
+  AddArea(areas, merged);
 }
 
 }  // namespace
@@ -98,8 +132,9 @@ void DrawRecording::AddTriangles(const Texture* texture, const Vertex2D* vertice
   Add(call);
 }
 
-void DrawRecording::Replay(SoftwareRenderer& renderer) const {
+void DrawRecording::Replay(SoftwareRenderer& renderer, const PixelRect* area) const {
   for (const Call& c : calls_) {
+    if (area && c.bounds.Intersect(*area).empty()) continue;
     const Key& k = c.key;
     switch (k.kind) {
       case Kind::Fill:
@@ -142,7 +177,7 @@ bool DrawRecording::Same(const Call& a, const DrawRecording& other, const Call& 
                      a.key.indexCount * sizeof(int)) == 0;
 }
 
-PixelRect DrawRecording::ChangedArea(const DrawRecording& previous) const {
+std::vector<PixelRect> DrawRecording::ChangedAreas(const DrawRecording& previous) const {
   // Each call is matched with the earliest equal call of `previous` after the last match, so
   // the matches keep their order in both recordings. Frames mostly repeat the previous one's
   // calls, so the next call in order is tried before an index of them all by hash.
@@ -164,17 +199,17 @@ PixelRect DrawRecording::ChangedArea(const DrawRecording& previous) const {
     return std::nullopt;
   };
   std::vector<bool> matched(old.size(), false);
-  PixelRect changed;
+  std::vector<PixelRect> changed;
   for (const Call& call : calls_) {
     if (auto j = match(call)) {
       matched[*j] = true;
       next = *j + 1;
     } else {
-      changed = Union(changed, call.bounds);
+      AddArea(changed, call.bounds);
     }
   }
   for (std::size_t j = 0; j < old.size(); ++j)
-    if (!matched[j]) changed = Union(changed, old[j].bounds);
+    if (!matched[j]) AddArea(changed, old[j].bounds);
   return changed;
 }
 

@@ -29,14 +29,16 @@ class DrawRecording {
                     const int* indices, int indexCount);
   std::size_t size() const { return calls_.size(); }
 
-  /// Sends every call to `renderer`, in order.
-  void Replay(SoftwareRenderer& renderer) const;
+  /// Sends the calls to `renderer`, in order: all of them, or those that may touch `area`.
+  void Replay(SoftwareRenderer& renderer, const PixelRect* area = nullptr) const;
   /// Whether the first call paints every pixel of a `width` × `height` viewport opaquely.
   bool StartsWithOpaqueFill(int width, int height) const;
-  /// The viewport pixels (a bounding rectangle) that the calls matched with none of
-  /// `previous`'s, and `previous`'s matched with none of these, may cover; empty when the
-  /// two recordings draw the same.
-  PixelRect ChangedArea(const DrawRecording& previous) const;
+  /// Most changed areas a frame is redrawn in; further ones are merged.
+  static constexpr std::size_t kMaxAreas = 4;
+  /// Disjoint bands of whole rows (viewport pixels) that cover every pixel the calls matched with
+  /// none of `previous`'s, and `previous`'s matched with none of these, may touch; none when
+  /// the two recordings draw the same.
+  std::vector<PixelRect> ChangedAreas(const DrawRecording& previous) const;
 
   /// Whether a call samples `texture`.
   bool Uses(const Texture* texture) const;

@@ -1,6 +1,7 @@
 #include "engine/render/PartialRedraw.h"
 
 #include <utility>
+#include <vector>
 
 #include "engine/render/SoftwareRenderer.h"
 
@@ -41,14 +42,16 @@ void PartialRedraw::Resolve() {
     ++counts_.whole;
     return frame_.Replay(renderer_);
   }
-  PixelRect changed = frame_.ChangedArea(previous_);
+  std::vector<PixelRect> changed = frame_.ChangedAreas(previous_);
   if (changed.empty()) {
     ++counts_.unchanged;
     return;
   }
   ++counts_.partial;
-  renderer_.ClipTo(changed);
-  frame_.Replay(renderer_);
+  for (const PixelRect& area : changed) {
+    renderer_.ClipTo(area);
+    frame_.Replay(renderer_, &area);
+  }
   renderer_.SetViewport(viewport);
 }
 

@@ -73,61 +73,76 @@ TEST_P(PartialRedrawTest, GivesThePixelsOfDrawingEverything) {
 
 INSTANTIATE_TEST_SUITE_P(
     Scenarios, PartialRedrawTest,
-    ::testing::Values(Scenario{"MovingAndTurning", 12,
-                               [](RenderDevice& d, int f, Texture& t) {
-                                 Background(d);
-                                 Square(d, &t, 16, 16, 20, 0.3f);
-                                 Square(d, &t, 10.0f + 3.3f * f, 40, 14, 0.1f * f, {1, 1, 1, 0.6f});
-                                 Square(d, nullptr, 50, 12, 9, 0, {1, 0.5f, 0, 0.5f});
-                               }},
-                      Scenario{"CallsAddedAndRemovedInTheMiddle", 10,
-                               [](RenderDevice& d, int f, Texture& t) {
-                                 Background(d);
-                                 for (int i = 0; i < 5; ++i)
-                                   if ((f + i) % 3) Square(d, &t, 8.0f + 12 * i, 30, 16, 0.2f * i);
-                                 if (f % 4 == 1) d.FillRect({20, 20, 30, 10}, {0, 1, 0, 0.5f});
-                               }},
-                      Scenario{"SameFramesAndATextureChangedBetweenThem", 8,
-                               [](RenderDevice& d, int f, Texture& t) {
-                                 if (f == 4) {
-                                   t.SetPixel(1, 1, Color::White());
-                                   t.Apply();
-                                 }
-                                 Background(d);
-                                 Square(d, &t, 32, 32, 30, 0.5f);
-                               }},
-                      Scenario{"TextureChangedAfterItWasDrawn", 6,
-                               [](RenderDevice& d, int f, Texture& t) {
-                                 Background(d);
-                                 Square(d, &t, 20, 20, 24, 0.4f);
-                                 t.SetPixels(CheckerPixels(static_cast<std::uint8_t>(30 * f)));
-                                 Square(d, &t, 44, 44, 24, 0.4f);
-                               }},
-                      Scenario{"TexturesThatDieEveryFrame", 8,
-                               [](RenderDevice& d, int f, Texture&) {
-                                 Background(d);
-                                 auto t = Checker(static_cast<std::uint8_t>(25 * f));
-                                 Square(d, t.get(), 32, 32, 28, 0.25f);
-                               }},
-                      Scenario{"NoClearSoHalfTransparentFillsAddUp", 6,
-                               [](RenderDevice& d, int, Texture&) {
-                                 d.FillRect({8, 8, 40, 40}, {1, 1, 1, 0.25f});
-                               }},
-                      Scenario{
-                          "ViewportChanges", 6,
-                          [](RenderDevice& d, int f, Texture& t) {
-                            d.SetViewport(f < 3 ? Rect{0, 0, kSize, kSize} : Rect{0, 8, kSize, 48});
-                            d.BeginFrame();
-                            Background(d);
-                            Square(d, &t, 30, 20, 20, 0.2f);
-                          }},
-                      Scenario{"ReadInTheMiddleOfAFrame", 6,
-                               [](RenderDevice& d, int f, Texture& t) {
-                                 Background(d);
-                                 Square(d, &t, 20, 20, 20, 0.1f * (f % 2));
-                                 d.ReadPixel(0, 0);
-                                 Square(d, &t, 40, 40, 20, 0.3f);
-                               }}),
+    ::testing::Values(
+        Scenario{"MovingAndTurning", 12,
+                 [](RenderDevice& d, int f, Texture& t) {
+                   Background(d);
+                   Square(d, &t, 16, 16, 20, 0.3f);
+                   Square(d, &t, 10.0f + 3.3f * f, 40, 14, 0.1f * f, {1, 1, 1, 0.6f});
+                   Square(d, nullptr, 50, 12, 9, 0, {1, 0.5f, 0, 0.5f});
+                 }},
+        Scenario{"ManyChangesApartAndOverlapping", 10,
+                 [](RenderDevice& d, int f, Texture& t) {
+                   Background(d);
+                   for (int i = 0; i < 6; ++i)  // more separate changes than areas, some merging
+                     Square(d, &t, 6.0f + 10 * i, 6.0f + 10 * ((i * 7 + f) % 6), 7, 0.3f * f,
+                            {1, 1, 1, 0.7f});
+                   d.FillRect({20, 20, 12, 30}, {1, 0, 0, 0.4f});
+                 }},
+        Scenario{"StillTurnedPicturesBesideAChange", 8,
+                 [](RenderDevice& d, int f, Texture& t) {
+                   Background(d);
+                   for (int i = 0; i < 4; ++i)
+                     Square(d, &t, 14.0f + 12 * i, 14.0f + 12 * i, 30, 0.35f + 0.2f * i);
+                   if (f % 2) Square(d, nullptr, 30.0f + f, 32, 6, 0, {1, 1, 0, 1});
+                 }},
+        Scenario{"CallsAddedAndRemovedInTheMiddle", 10,
+                 [](RenderDevice& d, int f, Texture& t) {
+                   Background(d);
+                   for (int i = 0; i < 5; ++i)
+                     if ((f + i) % 3) Square(d, &t, 8.0f + 12 * i, 30, 16, 0.2f * i);
+                   if (f % 4 == 1) d.FillRect({20, 20, 30, 10}, {0, 1, 0, 0.5f});
+                 }},
+        Scenario{"SameFramesAndATextureChangedBetweenThem", 8,
+                 [](RenderDevice& d, int f, Texture& t) {
+                   if (f == 4) {
+                     t.SetPixel(1, 1, Color::White());
+                     t.Apply();
+                   }
+                   Background(d);
+                   Square(d, &t, 32, 32, 30, 0.5f);
+                 }},
+        Scenario{"TextureChangedAfterItWasDrawn", 6,
+                 [](RenderDevice& d, int f, Texture& t) {
+                   Background(d);
+                   Square(d, &t, 20, 20, 24, 0.4f);
+                   t.SetPixels(CheckerPixels(static_cast<std::uint8_t>(30 * f)));
+                   Square(d, &t, 44, 44, 24, 0.4f);
+                 }},
+        Scenario{"TexturesThatDieEveryFrame", 8,
+                 [](RenderDevice& d, int f, Texture&) {
+                   Background(d);
+                   auto t = Checker(static_cast<std::uint8_t>(25 * f));
+                   Square(d, t.get(), 32, 32, 28, 0.25f);
+                 }},
+        Scenario{"NoClearSoHalfTransparentFillsAddUp", 6,
+                 [](RenderDevice& d, int, Texture&) {
+                   d.FillRect({8, 8, 40, 40}, {1, 1, 1, 0.25f});
+                 }},
+        Scenario{"ViewportChanges", 6,
+                 [](RenderDevice& d, int f, Texture& t) {
+                   d.SetViewport(f < 3 ? Rect{0, 0, kSize, kSize} : Rect{0, 8, kSize, 48});
+                   d.BeginFrame();
+                   Background(d);
+                   Square(d, &t, 30, 20, 20, 0.2f);
+                 }},
+        Scenario{"ReadInTheMiddleOfAFrame", 6,
+                 [](RenderDevice& d, int f, Texture& t) {
+                   Background(d);
+                   Square(d, &t, 20, 20, 20, 0.1f * (f % 2));
+                   d.ReadPixel(0, 0);
+                   Square(d, &t, 40, 40, 20, 0.3f);
+                 }}),
     [](const auto& info) { return info.param.name; });
 
 TEST(PartialRedraw, RepeatedFramesAreKeptAndSmallChangesRedrawnInPart) {
