@@ -1,9 +1,9 @@
 #pragma once
 // PartialRedraw: a software device's frames drawn only where they change. From BeginFrame on,
 // the calls are recorded instead of drawn; when the frame is resolved (presented, read, or a
-// texture it uses dies) they are compared with the previous frame's and replayed clipped to the
-// areas where the two differ — nothing at all when they are the same. The image ends up with the
-// same bytes as drawing every call: this needs a frame that starts by painting every pixel
+// texture it uses dies) they are compared with the previous frame's and replayed only in the
+// bands of rows where the two differ — nothing at all when they are the same. The image ends up
+// with the same bytes as drawing every call: this needs a frame that starts by painting every pixel
 // opaquely (a camera's clear), and is otherwise drawn whole. After the resolve, further calls
 // of the frame are drawn at once. Internal to engine/render.
 

@@ -90,7 +90,7 @@ class RenderDevice {
   /// How many frames were drawn whole, partly, or not at all (all zero while it is off).
   struct RedrawCounts {
     int whole = 0;      ///< every call drawn
-    int partial = 0;    ///< drawn inside the changed area only
+    int partial = 0;    ///< drawn in the changed rows only
     int unchanged = 0;  ///< nothing drawn: the same calls as the previous frame
   };
   RedrawCounts redrawCounts() const;

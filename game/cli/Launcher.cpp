@@ -91,7 +91,7 @@ int Launch(const CommandLine& cl) {
   engine::Paths::SetAssetsPath(ORCHARD_ASSETS_DIR);
 
   if (cl.headless) {
-    // Nobody watches these frames: each is drawn only where it differs from the last.
+    // Each frame is drawn only where it differs from the last: the same pixels, less work.
     engine::HeadlessApp app({.width = cl.width, .height = cl.height, .redrawOnlyChanges = true});
     return SetUpAndRun(
         cl, [&app](const std::string& path) { app.Screenshot(path); },
