@@ -14,7 +14,8 @@
 namespace engine {
 namespace {
 
-constexpr int kFar = 1 << 30;
+// Far enough off any image, near enough that widths and heights stay within an int.
+constexpr int kFar = 1 << 29;
 constexpr PixelRect kEverywhere{-kFar, -kFar, kFar, kFar};
 
 // Eight bytes at a time; only equal hashes are compared in full, so quality matters little.

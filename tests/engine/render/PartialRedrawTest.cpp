@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
                  [](RenderDevice& d, int f, Texture& t) {
                    Background(d);
                    for (int i = 0; i < 6; ++i)  // more separate changes than areas, some merging
-                     Square(d, &t, 6.0f + 10 * i, 6.0f + 10 * ((i * 7 + f) % 6), 7, 0.3f * f,
+                     Square(d, &t, 6.0f + 10 * i, 6.0f + 10 * ((i * 7 + f) % 6), 3, 0.3f * f,
                             {1, 1, 1, 0.7f});
                    d.FillRect({20, 20, 12, 30}, {1, 0, 0, 0.4f});
                  }},
