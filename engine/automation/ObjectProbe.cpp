@@ -1,5 +1,7 @@
 #include "engine/automation/ObjectProbe.h"
 
+#include <algorithm>
+
 #include "engine/physics2d/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/TextMesh.h"
@@ -9,17 +11,45 @@
 
 namespace engine {
 
-std::optional<Vec2> ObjectProbe::ScreenCenter(const GameObject& object) {
+std::vector<GameObject*> ObjectProbe::FindActive(std::string_view nameOrPath) {
+  std::vector<GameObject*> found;
+  const std::string tail = "/" + std::string(nameOrPath);
+  detail::ForEachActiveObject([&](GameObject& object) {
+    std::string path = PathOf(object);
+    if (path == nameOrPath || path.ends_with(tail)) found.push_back(&object);
+    return true;
+  });
+  return found;
+}
+
+std::string ObjectProbe::PathOf(const GameObject& object) {
+  std::string path = object.name();
+  for (const Transform* t = object.transform().parent(); t; t = t->parent())
+    path = t->gameObject().name() + "/" + path;
+  return path;
+}
+
+std::optional<Rect> ObjectProbe::ScreenRect(const GameObject& object) {
   if (const auto* rect = dynamic_cast<const RectTransform*>(&object.transform()))
-    return rect->GetScreenRect().center();
+    return rect->GetScreenRect();
   const Camera* camera = Camera::main();
   if (!camera) return std::nullopt;
-  Vec3 world = object.transform().position();
+  const Vec3 position = object.transform().position();
+  Vec2 low = camera->WorldToScreenPoint(position).xy(), high = low;
   if (const auto* collider = object.GetComponent<Collider2D>(); collider && collider->enabled()) {
     Aabb2D box = collider->bounds();
-    world = {(box.min.x + box.max.x) / 2, (box.min.y + box.max.y) / 2, world.z};
+    Vec2 a = camera->WorldToScreenPoint({box.min.x, box.min.y, position.z}).xy();
+    Vec2 b = camera->WorldToScreenPoint({box.max.x, box.max.y, position.z}).xy();
+    low = {std::min(a.x, b.x), std::min(a.y, b.y)};
+    high = {std::max(a.x, b.x), std::max(a.y, b.y)};
   }
-  return camera->WorldToScreenPoint(world).xy();
+  return Rect{low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+std::optional<Vec2> ObjectProbe::ScreenCenter(const GameObject& object) {
+  auto rect = ScreenRect(object);
+  if (!rect) return std::nullopt;
+  return rect->center();
 }
 
 std::optional<std::string> ObjectProbe::DisplayedText(const GameObject& object) {
