@@ -217,6 +217,7 @@ Coroutine ScriptRunner::Execute(const ScriptCommand& c) {
         });
       else
         objects = ObjectProbe::FindActive(c.name);
+      std::erase(objects, &gameObject());  // the runner is not part of the game
       std::cout << "# " << scriptName_ << ":" << c.line << ": " << objects.size()
                 << " active objects: PATH  [X Y WIDTH HEIGHT] in screen pixels from the top left"
                 << "  \"TEXT SHOWN\"\n";
