@@ -4,6 +4,7 @@
 
 #include "engine/physics2d/Collider2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
@@ -34,14 +35,25 @@ std::optional<Rect> ObjectProbe::ScreenRect(const GameObject& object) {
     return rect->GetScreenRect();
   const Camera* camera = Camera::main();
   if (!camera) return std::nullopt;
-  const Vec3 position = object.transform().position();
-  Vec2 low = camera->WorldToScreenPoint(position).xy(), high = low;
+  const Transform& transform = object.transform();
+  std::vector<Vec3> corners{transform.position()};
   if (const auto* collider = object.GetComponent<Collider2D>(); collider && collider->enabled()) {
     Aabb2D box = collider->bounds();
-    Vec2 a = camera->WorldToScreenPoint({box.min.x, box.min.y, position.z}).xy();
-    Vec2 b = camera->WorldToScreenPoint({box.max.x, box.max.y, position.z}).xy();
-    low = {std::min(a.x, b.x), std::min(a.y, b.y)};
-    high = {std::max(a.x, b.x), std::max(a.y, b.y)};
+    const float z = corners.front().z;
+    corners = {{box.min.x, box.min.y, z}, {box.max.x, box.max.y, z}};
+  } else if (const auto* sprite = object.GetComponent<SpriteRenderer>();
+             sprite && sprite->enabled() && sprite->sprite) {
+    Rect local = sprite->localBounds();
+    corners.clear();
+    for (float x : {local.x, local.xMax()})
+      for (float y : {local.y, local.yMax()})
+        corners.push_back(transform.TransformPoint({x, y, 0}));
+  }
+  Vec2 low = camera->WorldToScreenPoint(corners.front()).xy(), high = low;
+  for (const Vec3& corner : corners) {
+    Vec2 p = camera->WorldToScreenPoint(corner).xy();
+    low = {std::min(low.x, p.x), std::min(low.y, p.y)};
+    high = {std::max(high.x, p.x), std::max(high.y, p.y)};
   }
   return Rect{low.x, low.y, high.x - low.x, high.y - low.y};
 }

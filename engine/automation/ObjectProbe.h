@@ -1,7 +1,7 @@
 #pragma once
 // What automation scripts need to know about scene objects: which active objects a name
 // matches, where to tap them, the screen rectangle they cover and what text they show. Knows
-// the engine's kinds of things (UI rectangles, colliders, world and UI texts, text inputs); any
+// the engine's kinds of things (UI rectangles, colliders, sprites, texts, text inputs); any
 // other object is a point at its transform's position.
 
 #include <optional>
@@ -24,7 +24,8 @@ class ObjectProbe {
   /// The object's centre in screen pixels (origin bottom left), or nullopt without a camera.
   static std::optional<Vec2> ScreenCenter(const GameObject& object);
   /// The screen pixels it covers (origin bottom left): a UI element's rectangle, a collider's
-  /// bounds, or an empty rectangle at its position; nullopt for world objects without a camera.
+  /// bounds, a sprite's drawn rectangle, or an empty rectangle at its position; nullopt for
+  /// world objects without a camera.
   static std::optional<Rect> ScreenRect(const GameObject& object);
   /// The text it shows (a text component's string), or nullopt when it shows none.
   static std::optional<std::string> DisplayedText(const GameObject& object);
