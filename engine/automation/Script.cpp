@@ -1,6 +1,7 @@
 #include "engine/automation/Script.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
