@@ -7,7 +7,6 @@
 #include <sstream>
 
 #include "engine/app/App.h"
-#include "engine/app/Backend.h"
 #include "engine/app/HeadlessApp.h"
 #include "engine/automation/Script.h"
 #include "engine/automation/ScriptRunner.h"
@@ -18,6 +17,7 @@
 #include "engine/core/Scene.h"
 #include "engine/io/Paths.h"
 #include "engine/java/JavaActivity.h"
+#include "engine/platform/Backend.h"
 #include "game/content/GameContent.h"
 #include "game/display/FPSDisplay.h"
 

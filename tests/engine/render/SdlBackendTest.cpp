@@ -10,11 +10,11 @@
 #include <string>
 
 #include "engine/app/App.h"
-#include "engine/app/Backend.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Backend.h"
 #include "engine/render/GUI.h"
 
 namespace engine {
