@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "engine/app/App.h"
-#include "engine/app/Backend.h"
 #include "engine/app/HeadlessApp.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/automation/ScriptRunner.h"
@@ -17,6 +16,7 @@
 #include "engine/io/FileLock.h"
 #include "engine/io/Paths.h"
 #include "engine/java/JavaActivity.h"
+#include "engine/platform/Backend.h"
 #include "game/cli/StartChecks.h"
 #include "game/content/GameContent.h"
 #include "game/display/FPSDisplay.h"
