@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "engine/text/Utf8.h"
 #include "sdk_bridge/json/NumberText.h"
 
 namespace sdk_bridge {
@@ -9,24 +10,6 @@ namespace {
 
 bool IsWhitespace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-void AppendUtf8(std::string& out, unsigned codePoint) {
-  if (codePoint < 0x80) {
-    out += static_cast<char>(codePoint);
-  } else if (codePoint < 0x800) {
-    out += static_cast<char>(0xC0 | (codePoint >> 6));
-    out += static_cast<char>(0x80 | (codePoint & 0x3F));
-  } else if (codePoint < 0x10000) {
-    out += static_cast<char>(0xE0 | (codePoint >> 12));
-    out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (codePoint & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (codePoint >> 18));
-    out += static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (codePoint & 0x3F));
-  }
-}
 
 }  // namespace
 
@@ -182,16 +165,34 @@ void JSONReader::AppendEscape(std::string& out, std::size_t& highSurrogateEnd,
   if (AtEnd()) Fail("unterminated escape");
   char c = text_[pos_++];
   switch (c) {
-    case '"': out += '"'; return;
-    case '/': out += '/'; return;
-    case '\\': out += '\\'; return;
-    case 'b': out += '\b'; return;
-    case 'f': out += '\f'; return;
-    case 'n': out += '\n'; return;
-    case 'r': out += '\r'; return;
-    case 't': out += '\t'; return;
-    case 'u': break;
-    default: Fail(std::string("invalid escape \\") + c);
+    case '"':
+      out += '"';
+      return;
+    case '/':
+      out += '/';
+      return;
+    case '\\':
+      out += '\\';
+      return;
+    case 'b':
+      out += '\b';
+      return;
+    case 'f':
+      out += '\f';
+      return;
+    case 'n':
+      out += '\n';
+      return;
+    case 'r':
+      out += '\r';
+      return;
+    case 't':
+      out += '\t';
+      return;
+    case 'u':
+      break;
+    default:
+      Fail(std::string("invalid escape \\") + c);
   }
   if (text_.size() - pos_ < 4) Fail("truncated \\u escape");
   unsigned unit = 0;
@@ -203,11 +204,11 @@ void JSONReader::AppendEscape(std::string& out, std::size_t& highSurrogateEnd,
   bool isLow = unit >= 0xDC00 && unit <= 0xDFFF;
   if (isLow && highSurrogateEnd == out.size()) {
     out.resize(out.size() - 3);  // the high surrogate's three bytes
-    AppendUtf8(out, 0x10000 + ((highSurrogate - 0xD800) << 10) + (unit - 0xDC00));
+    engine::utf8::Append(out, 0x10000 + ((highSurrogate - 0xD800) << 10) + (unit - 0xDC00));
     highSurrogateEnd = std::string::npos;
     return;
   }
-  AppendUtf8(out, unit);
+  engine::utf8::Append(out, unit);
   if (unit >= 0xD800 && unit <= 0xDBFF) {
     highSurrogateEnd = out.size();
     highSurrogate = unit;
