@@ -51,13 +51,21 @@ void RetireOldPreferenceKeys() {
   }
 }
 
-// The save file's text; nullopt when there is none yet.
+// What to do about a file error on the save file or its folder.
+std::string Advice(const engine::FileError& e, const char* otherwise) {
+  return e.refused() ? "; the file was left as it is" : otherwise;
+}
+
+// The save file's text; nullopt when there is none yet. Clears a stale temporary file first,
+// so that a leftover in the way is reported now rather than at every later save.
 std::optional<std::string> ReadSaveFile(const std::string& path) {
+  engine::FileSystem& files = engine::FileSystem::Current();
   try {
-    return engine::FileSystem::Current().ReadFile(path);
+    files.RemoveStaleTemporary(path);
+    return files.ReadFile(path, engine::FileSystem::Links::Refuse);
   } catch (const engine::FileError& e) {
-    throw IoError(std::string("Save file could not be read (") + e.what() +
-                  "); check the permissions of the data directory");
+    throw IoError(std::string("Save file could not be read (") + e.what() + ")" +
+                  Advice(e, "; check the permissions of the data directory"));
   }
 }
 
@@ -66,8 +74,8 @@ void WriteAndInstall(Json next) {
   try {
     engine::FileSystem::Current().ReplaceAtomically(*g_binding.path, CompactWriter::Write(next));
   } catch (const engine::FileError& e) {
-    throw IoError(std::string("Save file could not be written (") + e.what() +
-                  "); check free space and permissions of the data directory");
+    throw IoError(std::string("Save file could not be written (") + e.what() + ")" +
+                  Advice(e, "; check free space and permissions of the data directory"));
   }
   g_binding.data = std::make_shared<const Json>(std::move(next));
 }
@@ -142,9 +150,10 @@ void LumenSave::Apply(Json next) {
 
 std::int64_t LumenSave::WalletTime(const Json& data) {
   std::int64_t last = data.at("walletAt").get<std::int64_t>();
-  // Saturates rather than overflows; no clock reaches that stamp.
-  std::int64_t next = last == INT64_MAX ? last : last + 1;
-  return std::max(engine::Clock::UtcNowMilliseconds(), next);
+  if (last == INT64_MAX)
+    throw InvalidDataError("walletAt is at its largest value (" + std::to_string(last) +
+                           "), so the wallet cannot change; the save file's walletAt is wrong");
+  return std::max(engine::Clock::UtcNowMilliseconds(), last + 1);
 }
 
 int LumenSave::GetInt(const std::string& key, int fallback) {

@@ -1,5 +1,3 @@
-#include "engine/io/StreamingAssetRequest.h"
-
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -11,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/io/Paths.h"
+#include "engine/io/StreamingAssetRequest.h"
 #include "engine/io/StreamingAssetRequests.h"
 #include "engine/io/TempDirectory.h"
 
