@@ -73,7 +73,7 @@ final class PurchaseLedger {
 
   @SuppressWarnings("unchecked")
   private List<Object> load() {
-    Map<String, Object> stored = files.read(FILE);
+    Map<String, Object> stored = files.readRecovering(FILE);
     Object list = stored == null ? null : stored.get("transactions");
     List<Object> result = new ArrayList<>();
     if (list instanceof List) {

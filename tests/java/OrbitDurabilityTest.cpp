@@ -1,0 +1,313 @@
+// The stand-in SDK's own files under damage and in hostile shapes, through real JNI: a file it
+// cannot use is kept aside untouched and never overwritten, what it still held is recovered (a
+// verified purchase is delivered again), and every write reaches the disk before it counts.
+
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <climits>
+#include <functional>
+
+#include "JavaTestSupport.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::JavaArgs;
+using engine::JavaObject;
+using engine::JavaProxy;
+using engine::JavaValue;
+using javatest::Event;
+using javatest::EventRecorder;
+using json = nlohmann::json;
+
+constexpr char kListener[] = "org.orchardtrio.orbit.OrbitBridge$HostEventListener";
+
+json Config() {
+  return json::parse(R"({
+    "schemaVersion": 1,
+    "cloud": {"saveDelayMs": 0},
+    "payments": {"outcome": "approve", "sheetMs": 0},
+    "products": [{"productId": "coins_300", "rewardJson": {"1": 5}}],
+    "giftCodes": [{"code": "ORCHARD100", "rewardJson": {"1": 100}}]
+  })");
+}
+
+// A host snapshot that is whatever the test last set; cloud copies never replace it.
+class FixedSnapshot : public JavaProxy {
+ public:
+  explicit FixedSnapshot(std::string text)
+      : JavaProxy({"org.orchardtrio.orbit.OrbitBridge$HostSnapshotProvider"}),
+        text_(std::move(text)) {
+    On("buildSnapshot", [this](const JavaArgs&) { return JavaValue(text_); });
+    On("migrateSnapshot", [](const JavaArgs& a) { return JavaValue(a.at(0).As<std::string>()); });
+    On("hasPersistableData",
+       [](const JavaArgs& a) { return JavaValue(a.at(0).As<std::string>() != "{}"); });
+    On("tryApplySnapshot", [](const JavaArgs&) { return JavaValue(false); });
+    On("applySnapshot", [](const JavaArgs&) { return JavaValue(); });
+  }
+
+ private:
+  std::string text_;  // set before the bridge sees the object, read only afterwards
+};
+
+// What a file (or whatever stands at its path) was: its kind and, for a regular file, its bytes.
+struct Shape {
+  fs::file_type type = fs::file_type::not_found;
+  std::string bytes;
+  bool operator==(const Shape&) const = default;
+};
+
+Shape ShapeOf(const fs::path& path) {
+  Shape shape{fs::symlink_status(path).type(), ""};
+  if (shape.type == fs::file_type::regular) shape.bytes = javatest::ReadFile(path);
+  return shape;
+}
+
+// Every "<name>.damaged-…" file next to `path`.
+std::vector<fs::path> KeptAside(const fs::path& path) {
+  std::vector<fs::path> found;
+  if (!fs::exists(path.parent_path())) return found;
+  const std::string prefix = path.filename().string() + ".damaged-";
+  for (const auto& entry : fs::directory_iterator(path.parent_path()))
+    if (entry.path().filename().string().rfind(prefix, 0) == 0) found.push_back(entry.path());
+  return found;
+}
+
+// The steps of the tables below are written against this fixture, so its members are public.
+class OrbitDurabilityTest : public ::testing::Test {
+ public:
+  // A fresh bridge over the same data directory: what the next start of the game sees.
+  void Start(std::shared_ptr<JavaProxy> snapshots = {}) {
+    events = std::make_shared<EventRecorder>(kListener);
+    bridge = JavaObject(javatest::kBridgeClass);
+    bridge.Call("attachHost", events->Object());
+    bridge.Call("initialize", JavaObject::New(javatest::kActivityClass, dir.Path().string()),
+                Config().dump());
+    snapshotProvider = std::move(snapshots);  // Java calls it only while it lives here
+    if (snapshotProvider) bridge.Call("setSnapshotProvider", snapshotProvider->Object());
+  }
+
+  std::string Bootstrap() {
+    bridge.Call("bootstrap");
+    return Next("BootstrapReady").payload.value("userId", "");
+  }
+
+  Event Next(const std::string& name) {
+    auto event = events->WaitFor(name);
+    EXPECT_TRUE(event) << "no " << name;
+    return event.value_or(Event{});
+  }
+
+  // Waits until the SDK's thread has run everything queued so far.
+  void Drain() {
+    bridge.Call("redeemCode", "");
+    Next("RedeemResult");
+  }
+
+  std::string Purchase() {
+    EXPECT_TRUE(bridge.Call<bool>("startConsumablePurchase", "coins_300", "cp-" + Id()));
+    return Next("PurchaseVerified").payload.value("transactionKey", "");
+  }
+
+  json Redeem(const std::string& code) {
+    bridge.Call("redeemCode", code);
+    return Next("RedeemResult").payload;
+  }
+
+  bool Delivered(const std::string& name) {
+    for (const std::string& seen : events->Names())
+      if (seen == name) return true;
+    return false;
+  }
+
+  fs::path Sdk(const std::string& file) const { return dir.Path() / "orbit-sdk" / file; }
+
+  std::string Id() { return std::to_string(++ids); }
+
+  javatest::TempDir dir;
+  std::shared_ptr<EventRecorder> events;
+  std::shared_ptr<JavaProxy> snapshotProvider;
+  JavaObject bridge;
+  int ids = 0;
+};
+
+// One SDK file: a session that writes it, and what the next start must still do with it.
+struct SdkFile {
+  const char* name;
+  std::function<fs::path(OrbitDurabilityTest&)> prepare;  // answers the file's path
+  // Runs the next start; `recoverable` tells whether the damage left the entries whole.
+  std::function<void(OrbitDurabilityTest&, bool recoverable)> check;
+};
+
+struct Damage {
+  const char* name;
+  std::function<void(const fs::path&)> apply;
+  bool recoverable;  // whether every entry of the file is still whole afterwards
+};
+
+// Where the link case moves the file it links to: outside the file's own folder.
+fs::path Elsewhere(const fs::path& path) {
+  return path.parent_path().parent_path() / ("elsewhere-" + path.filename().string());
+}
+
+// One byte that is not UTF-8, two bytes before the end (inside the last entry's frame).
+void InsertInvalidByte(const fs::path& path) {
+  std::string text = javatest::ReadFile(path);
+  text.insert(text.size() - 2, "\xFF");
+  javatest::WriteFile(path, text);
+}
+
+// A member nested deeper than any reader of the SDK accepts, after every real member.
+void NestTooDeep(const fs::path& path) {
+  std::string text = javatest::ReadFile(path);
+  text.insert(text.size() - 1, ",\"deep\":" + std::string(300, '[') + std::string(300, ']'));
+  javatest::WriteFile(path, text);
+}
+
+const Damage kDamages[] = {
+    {"truncated by one byte", [](const fs::path& p) { fs::resize_file(p, fs::file_size(p) - 1); },
+     true},
+    {"invalid UTF-8", InsertInvalidByte, true},
+    {"nested too deep", NestTooDeep, true},
+    {"empty", [](const fs::path& p) { fs::resize_file(p, 0); }, false},
+    {"a folder",
+     [](const fs::path& p) {
+       fs::remove(p);
+       fs::create_directories(p / "inside");
+     },
+     false},
+    {"a FIFO",
+     [](const fs::path& p) {
+       fs::remove(p);
+       ASSERT_EQ(mkfifo(p.c_str(), 0644), 0);
+     },
+     false},
+    {"a link to its own copy elsewhere",
+     [](const fs::path& p) {
+       fs::rename(p, Elsewhere(p));
+       fs::create_symlink(Elsewhere(p), p);
+     },
+     false},
+    {"over 16 MB", [](const fs::path& p) { fs::resize_file(p, (std::uintmax_t{16} << 20) + 1); },
+     false},
+};
+
+const SdkFile kFiles[] = {
+    {"purchases.json",
+     [](OrbitDurabilityTest& t) {
+       t.Start();
+       t.Bootstrap();
+       t.bridge.Call("finishPurchase", t.Purchase(), true);
+       t.Next("PurchaseFinished");
+       t.bridge.Call("finishPurchase", t.Purchase(), false);  // verified, never granted
+       t.Next("PurchaseFinished");
+       return t.Sdk("purchases.json");
+     },
+     [](OrbitDurabilityTest& t, bool recoverable) {
+       t.Start();
+       t.Bootstrap();
+       if (recoverable) {
+         Event again = t.Next("PurchaseVerified");
+         EXPECT_EQ(again.payload["clientPurchaseId"], "cp-2");
+         EXPECT_EQ(again.payload["redelivered"], true);
+       }
+       t.Drain();
+       t.Purchase();  // the ledger takes new entries beside the recovered ones
+       json ledger = json::parse(javatest::ReadFile(t.Sdk("purchases.json")));
+       EXPECT_EQ(ledger["transactions"].size(), recoverable ? 3u : 1u) << ledger.dump();
+     }},
+    {"redeemed.json",
+     [](OrbitDurabilityTest& t) {
+       t.Start();
+       t.Bootstrap();
+       EXPECT_EQ(t.Redeem("ORCHARD100")["ok"], true);
+       return t.Sdk("redeemed.json");
+     },
+     [](OrbitDurabilityTest& t, bool recoverable) {
+       t.Start();
+       t.Bootstrap();
+       EXPECT_EQ(t.Redeem("ORCHARD100")["ok"], !recoverable);  // used once already
+     }},
+    {"sync.json",
+     [](OrbitDurabilityTest& t) {
+       t.Start(std::make_shared<FixedSnapshot>(R"({"coins":5})"));
+       t.Bootstrap();
+       t.Drain();
+       return t.Sdk("sync.json");
+     },
+     [](OrbitDurabilityTest& t, bool) {
+       t.Start(std::make_shared<FixedSnapshot>(R"({"coins":5})"));
+       std::string user = t.Bootstrap();
+       t.Drain();
+       json sync = json::parse(javatest::ReadFile(t.Sdk("sync.json")));
+       EXPECT_EQ(sync[user]["revision"], 1) << sync.dump();
+     }},
+    {"cloud copy",
+     [](OrbitDurabilityTest& t) {
+       t.Start(std::make_shared<FixedSnapshot>(R"({"coins":5})"));
+       std::string user = t.Bootstrap();
+       t.Drain();
+       return t.Sdk("cloud/" + user + ".json");
+     },
+     [](OrbitDurabilityTest& t, bool) {
+       t.Start(std::make_shared<FixedSnapshot>(R"({"coins":6})"));
+       std::string user = t.Bootstrap();
+       t.Drain();
+       json copy = json::parse(javatest::ReadFile(t.Sdk("cloud/" + user + ".json")));
+       EXPECT_EQ(copy["revision"], 2);  // never below a revision already handed out
+       EXPECT_EQ(copy["data"], R"({"coins":6})");
+     }},
+    {"account.json",
+     [](OrbitDurabilityTest& t) {
+       t.Start();
+       t.Bootstrap();
+       return t.Sdk("account.json");
+     },
+     [](OrbitDurabilityTest& t, bool) {
+       t.Start();
+       std::string user = t.Bootstrap();
+       EXPECT_EQ(json::parse(javatest::ReadFile(t.Sdk("account.json")))["userId"], user);
+     }},
+};
+
+TEST_F(OrbitDurabilityTest, ADamagedFileIsKeptAsideUntouchedAndWhatItHeldIsRecovered) {
+  for (const SdkFile& file : kFiles) {
+    for (const Damage& damage : kDamages) {
+      SCOPED_TRACE(std::string(file.name) + ", " + damage.name);
+      fs::remove_all(dir.Path());
+      fs::create_directories(dir.Path());
+      ids = 0;
+      const fs::path path = file.prepare(*this);
+      const std::string account = javatest::ReadFile(Sdk("account.json"));
+      const fs::path elsewhere = Elsewhere(path);
+      damage.apply(path);
+      const Shape damaged = ShapeOf(path);
+      const Shape linked = ShapeOf(elsewhere);
+
+      testing::internal::CaptureStderr();
+      file.check(*this, damage.recoverable);
+      Drain();
+      const std::string log = testing::internal::GetCapturedStderr();
+
+      std::vector<fs::path> aside = KeptAside(path);
+      ASSERT_EQ(aside.size(), 1u) << log;
+      EXPECT_TRUE(ShapeOf(aside[0]) == damaged);
+      EXPECT_TRUE(ShapeOf(elsewhere) == linked);  // a link is moved, never followed
+      EXPECT_NE(log.find(path.string() + " "), std::string::npos) << log;
+      EXPECT_NE(log.find("kept as " + aside[0].filename().string()), std::string::npos) << log;
+      if (file.name == std::string("account.json")) {
+        std::string user = bridge.Call<std::string>("getUserId");
+        EXPECT_EQ(account.find("\"" + user + "\"") != std::string::npos, damage.recoverable)
+            << "signed in as " << user << ", the old file: " << account;
+      }
+    }
+  }
+}
+
+}  // namespace
