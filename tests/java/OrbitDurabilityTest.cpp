@@ -2,14 +2,18 @@
 // cannot use is kept aside untouched and never overwritten, what it still held is recovered (a
 // verified purchase is delivered again), and every write reaches the disk before it counts.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
+#include <cstring>
 #include <functional>
+#include <map>
 
 #include "JavaTestSupport.h"
 
@@ -120,10 +124,9 @@ class OrbitDurabilityTest : public ::testing::Test {
     return Next("RedeemResult").payload;
   }
 
-  bool Delivered(const std::string& name) {
-    for (const std::string& seen : events->Names())
-      if (seen == name) return true;
-    return false;
+  long Count(const std::string& name) {
+    auto names = events->Names();
+    return std::count(names.begin(), names.end(), name);
   }
 
   fs::path Sdk(const std::string& file) const { return dir.Path() / "orbit-sdk" / file; }
@@ -308,6 +311,221 @@ TEST_F(OrbitDurabilityTest, ADamagedFileIsKeptAsideUntouchedAndWhatItHeldIsRecov
       }
     }
   }
+}
+
+TEST_F(OrbitDurabilityTest, AnAccountWithoutAValidUserIdIsKeptAsideBeforeANewGuestSignsIn) {
+  for (const char* text : {R"({"userId":12})", R"({"userId":"../escape"})", "[]"}) {
+    SCOPED_TRACE(text);
+    fs::remove_all(dir.Path());
+    javatest::WriteFile(Sdk("account.json"), text);
+    testing::internal::CaptureStderr();
+    Start();
+    std::string user = Bootstrap();
+    const std::string log = testing::internal::GetCapturedStderr();
+    std::vector<fs::path> aside = KeptAside(Sdk("account.json"));
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_NE(log.find(Sdk("account.json").string() + " "), std::string::npos) << log;
+    EXPECT_EQ(javatest::ReadFile(aside[0]), text);
+    EXPECT_EQ(json::parse(javatest::ReadFile(Sdk("account.json")))["userId"], user);
+  }
+}
+
+// What stands at "<file>.tmp" when the SDK writes: a link is replaced, never written through;
+// an empty folder is cleared; a folder with files in it stops the write with a line naming it.
+TEST_F(OrbitDurabilityTest, AWriteNeverGoesThroughALinkAndReportsAFolderInTheWay) {
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path& temporary)> place;
+    bool written;
+  };
+  const fs::path outside = dir.Path() / "outside.txt";
+  const Case cases[] = {
+      {"a link to an outside file",
+       [&](const fs::path& t) {
+         javatest::WriteFile(outside, "not the SDK's");
+         fs::create_symlink(outside, t);
+       },
+       true},
+      {"an empty folder", [](const fs::path& t) { fs::create_directory(t); }, true},
+      {"a folder with files in it",
+       [](const fs::path& t) { javatest::WriteFile(t / "keep", "mine"); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(Sdk(""));
+    Start();
+    Bootstrap();
+    Purchase();
+    const std::string before = javatest::ReadFile(Sdk("purchases.json"));
+    const fs::path temporary = Sdk("purchases.json.tmp");
+    c.place(temporary);
+
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(bridge.Call<bool>("startConsumablePurchase", "coins_300", "cp-next"));
+    Drain();
+    const std::string log = testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(Count("PurchaseVerified"), c.written ? 2 : 1) << log;
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(Sdk("purchases.json"))));
+    json ledger = json::parse(javatest::ReadFile(Sdk("purchases.json")));
+    EXPECT_EQ(ledger["transactions"].size(), c.written ? 2u : 1u);
+    if (!c.written) {
+      EXPECT_EQ(javatest::ReadFile(Sdk("purchases.json")), before);
+      EXPECT_EQ(javatest::ReadFile(temporary / "keep"), "mine");
+      EXPECT_NE(log.find(temporary.string() + " is a folder with files in it"), std::string::npos)
+          << log;
+    }
+  }
+  EXPECT_EQ(javatest::ReadFile(outside), "not the SDK's");
+}
+
+// A revision at the largest integer still loads; the upload that would need the next one is
+// refused with a clear reason and changes nothing.
+TEST_F(OrbitDurabilityTest, ACloudRevisionAtItsLargestValueLoadsButRefusesTheNextUpload) {
+  Start(std::make_shared<FixedSnapshot>(R"({"coins":5})"));
+  std::string user = Bootstrap();
+  Drain();
+  const std::string copy =
+      json({{"userId", user}, {"revision", INT64_MAX}, {"savedAt", 1}, {"data", R"({"coins":7})"}})
+          .dump();
+  javatest::WriteFile(Sdk("cloud/" + user + ".json"), copy);
+  javatest::WriteFile(Sdk("sync.json"), json({{user, {{"revision", INT64_MAX}}}}).dump());
+
+  Start(std::make_shared<FixedSnapshot>(R"({"coins":6})"));
+  Bootstrap();
+  Next("CloudSyncStateChanged");  // started
+  Event failed = Next("CloudSyncStateChanged");
+  EXPECT_EQ(failed.payload["state"], "failed");
+  EXPECT_NE(failed.payload.value("message", "").find("largest"), std::string::npos)
+      << failed.payload.dump();
+  EXPECT_EQ(javatest::ReadFile(Sdk("cloud/" + user + ".json")), copy);
+  EXPECT_EQ(bridge.Call<std::string>("getCachedRemoteSnapshot"), R"({"coins":7})");
+}
+
+// Signs in, buys, redeems, saves to the cloud, accepts the legal texts and tracks an event.
+// Answers every file the SDK keeps; each reads back as JSON (the telemetry as JSON lines).
+std::vector<fs::path> RunASessionThatWritesEveryFile(OrbitDurabilityTest& t) {
+  t.Start(std::make_shared<FixedSnapshot>(R"({"coins":5})"));
+  std::string user = t.Bootstrap();
+  t.bridge.Call("finishPurchase", t.Purchase(), true);
+  t.Next("PurchaseFinished");
+  t.Redeem("ORCHARD100");
+  t.bridge.Call("acceptLegalDocuments");
+  t.bridge.Call("trackEvent", "level_start", R"({"level":1})");
+  t.Drain();
+  std::vector<fs::path> files;
+  for (const char* name :
+       {"account.json", "purchases.json", "redeemed.json", "sync.json", "legal.json"})
+    files.push_back(t.Sdk(name));
+  files.push_back(t.Sdk("cloud/" + user + ".json"));
+  files.push_back(t.Sdk("telemetry.jsonl"));
+  return files;
+}
+
+TEST_F(OrbitDurabilityTest, ASessionWritesEveryFileTheSdkKeeps) {
+  for (const fs::path& file : RunASessionThatWritesEveryFile(*this)) {
+    SCOPED_TRACE(file.string());
+    EXPECT_TRUE(
+        json::accept(javatest::ReadFile(file).substr(0, javatest::ReadFile(file).find('\n'))));
+    EXPECT_FALSE(fs::exists(file.string() + ".tmp"));
+  }
+}
+
+// The file and folder paths strace shows for one system call: quoted arguments and the paths
+// it prints for descriptors ("fsync(12</a/b>)").
+std::vector<std::string> PathsIn(const std::string& line) {
+  std::vector<std::string> paths;
+  for (std::size_t at = 0; at < line.size(); ++at) {
+    char open = line[at];
+    if (open != '"' && open != '<') continue;
+    std::size_t end = line.find(open == '"' ? '"' : '>', at + 1);
+    if (end == std::string::npos) break;
+    if (line[at + 1] == '/') paths.push_back(line.substr(at + 1, end - at - 1));
+    at = end;
+  }
+  return paths;
+}
+
+// The real system calls, seen by strace: each file is synced before it is renamed into place,
+// and its folder is synced after the rename; the appended telemetry is synced too.
+TEST_F(OrbitDurabilityTest, EveryWriteIsSyncedBeforeItsRenameAndItsFolderAfter) {
+  const fs::path log = dir.Path() / "strace.log";
+  const std::string self = fs::read_symlink("/proc/self/exe");
+  std::vector<std::string> args = {
+      "strace",
+      "-f",
+      "-y",
+      "-qq",
+      "--seccomp-bpf",
+      "-o",
+      log,
+      "-e",
+      "trace=fsync,fdatasync,rename,renameat,renameat2",
+      self,
+      "--gtest_filter=OrbitDurabilityTest.ASessionWritesEveryFileTheSdkKeeps"};
+  std::vector<char*> argv;
+  for (std::string& arg : args) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+  const fs::path output = dir.Path() / "child.out";
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_adddup2(&actions, 1, 2);
+  pid_t child = 0;
+  int spawned = posix_spawnp(&child, "strace", &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (spawned == ENOENT) GTEST_SKIP() << "strace is not installed; scripts/deps installs it";
+  ASSERT_EQ(spawned, 0) << std::strerror(spawned);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  const std::string childOutput = javatest::ReadFile(output);
+  if (childOutput.find("Operation not permitted") != std::string::npos && !fs::exists(log))
+    GTEST_SKIP() << "this machine does not allow tracing: " << childOutput;
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << childOutput;
+  ASSERT_NE(childOutput.find("[  PASSED  ] 1 test"), std::string::npos) << childOutput;
+
+  // Per thread: the files synced since its last rename, and that rename while its folder is
+  // still to be synced.
+  struct Thread {
+    std::vector<std::string> synced;
+    std::optional<fs::path> renamed;
+  };
+  std::map<std::string, Thread> threads;
+  std::vector<std::string> renamedFiles, syncedFiles, faults;
+  std::istringstream lines(javatest::ReadFile(log));
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find("resumed>") != std::string::npos) continue;
+    Thread& thread = threads[line.substr(0, line.find(' '))];
+    std::vector<std::string> paths = PathsIn(line);
+    if (line.find("sync(") != std::string::npos && paths.size() == 1) {
+      syncedFiles.push_back(paths[0]);
+      thread.synced.push_back(paths[0]);
+      if (thread.renamed && thread.renamed->parent_path() == paths[0]) thread.renamed.reset();
+    } else if (line.find("rename") != std::string::npos && paths.size() >= 2 &&
+               paths[0].find("/orbit-sdk/") != std::string::npos) {
+      const std::string from = paths[paths.size() - 2], to = paths.back();
+      renamedFiles.push_back(fs::path(to).filename());
+      if (thread.renamed) faults.push_back(thread.renamed->string() + ": folder not synced");
+      if (from != to + ".tmp") faults.push_back(to + ": renamed from " + from);
+      if (std::find(thread.synced.begin(), thread.synced.end(), from) == thread.synced.end())
+        faults.push_back(to + ": not synced before its rename");
+      thread.synced.clear();
+      thread.renamed = to;
+    }
+  }
+  for (const auto& [id, thread] : threads)
+    if (thread.renamed) faults.push_back(thread.renamed->string() + ": folder not synced");
+  EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
+  for (const char* name :
+       {"account.json", "purchases.json", "redeemed.json", "sync.json", "legal.json"})
+    EXPECT_NE(std::find(renamedFiles.begin(), renamedFiles.end(), name), renamedFiles.end())
+        << name;
+  EXPECT_TRUE(std::any_of(renamedFiles.begin(), renamedFiles.end(), [](const std::string& f) {
+    return f.rfind("guest-", 0) == 0;
+  })) << "no cloud copy was written";
+  EXPECT_TRUE(std::any_of(syncedFiles.begin(), syncedFiles.end(), [](const std::string& p) {
+    return p.ends_with("/orbit-sdk/telemetry.jsonl");
+  }));
 }
 
 }  // namespace
