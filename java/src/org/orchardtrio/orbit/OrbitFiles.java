@@ -41,6 +41,7 @@ import java.util.Map;
  */
 final class OrbitFiles {
   static final long MAX_BYTES = 16L << 20;
+  private static final String TOO_LARGE = "is larger than " + (MAX_BYTES >> 20) + " MB";
   private static final DateTimeFormatter STAMP =
       DateTimeFormatter.ofPattern("yyyyMMdd'T'HHmmss'Z'").withZone(ZoneOffset.UTC);
 
@@ -59,6 +60,9 @@ final class OrbitFiles {
   }
 
   final Path root;
+  // Serialises reads, so that two threads reading one damaged file move it aside and recover it
+  // once; writes need no lock, since a rename replaces a file in one step.
+  private final Object reading = new Object();
 
   OrbitFiles(Path dataDirectory) {
     this.root = dataDirectory.resolve("orbit-sdk");
@@ -67,6 +71,12 @@ final class OrbitFiles {
   /** The JSON object stored at this path below the root; see {@link Contents} for damage. Throws
    * UncheckedIOException only when a damaged file cannot be moved aside. */
   Contents read(String relative) {
+    synchronized (reading) {
+      return readLocked(relative);
+    }
+  }
+
+  private Contents readLocked(String relative) {
     Path path = root.resolve(relative);
     String problem;
     String text;
@@ -77,7 +87,7 @@ final class OrbitFiles {
       if (problem != null) return new Contents(null, setAside(relative, problem));
       byte[] bytes = readAtMost(path);
       if (bytes.length > MAX_BYTES) {
-        return new Contents(null, setAside(relative, "is larger than " + (MAX_BYTES >> 20) + " MB"));
+        return new Contents(null, setAside(relative, TOO_LARGE));
       }
       StringBuilder decoded = new StringBuilder();
       problem = decodeUtf8(bytes, decoded);
@@ -104,13 +114,15 @@ final class OrbitFiles {
    * written back in its place, so that nothing it recorded is lost.
    */
   Map<String, Object> readRecovering(String relative) {
-    Contents contents = read(relative);
-    if (contents.damage == null) return contents.value;
-    boolean recovered = contents.value != null && !contents.value.isEmpty();
-    System.err.println("[orbit-sdk] " + contents.damage + "; "
-        + (recovered ? "every complete entry in it was recovered" : "nothing in it was recovered"));
-    if (recovered) write(relative, contents.value);
-    return contents.value;
+    synchronized (reading) {
+      Contents contents = readLocked(relative);
+      if (contents.damage == null) return contents.value;
+      boolean recovered = contents.value != null && !contents.value.isEmpty();
+      System.err.println("[orbit-sdk] " + contents.damage + "; "
+          + (recovered ? "every complete entry in it was recovered" : "nothing in it was recovered"));
+      if (recovered) write(relative, contents.value);
+      return contents.value;
+    }
   }
 
   /**
@@ -187,7 +199,7 @@ final class OrbitFiles {
   private static String unreadableKind(BasicFileAttributes attributes) {
     if (attributes.isSymbolicLink()) return "is a symbolic link, which is never followed";
     if (!attributes.isRegularFile()) return "is not a regular file (a folder, FIFO or device)";
-    if (attributes.size() > MAX_BYTES) return "is larger than " + (MAX_BYTES >> 20) + " MB";
+    if (attributes.size() > MAX_BYTES) return TOO_LARGE;
     return null;
   }
 
