@@ -2,7 +2,6 @@
 
 #include <openssl/evp.h>
 
-#include <climits>
 #include <stdexcept>
 
 #include "engine/core/Clock.h"
@@ -149,11 +148,7 @@ void LumenSave::Apply(Json next) {
 }
 
 std::int64_t LumenSave::WalletTime(const Json& data) {
-  std::int64_t last = data.at("walletAt").get<std::int64_t>();
-  if (last == INT64_MAX)
-    throw InvalidDataError("walletAt is at its largest value (" + std::to_string(last) +
-                           "), so the wallet cannot change; the save file's walletAt is wrong");
-  return std::max(engine::Clock::UtcNowMilliseconds(), last + 1);
+  return ProfileDocument::NextWalletAt(data, engine::Clock::UtcNowMilliseconds());
 }
 
 int LumenSave::GetInt(const std::string& key, int fallback) {
