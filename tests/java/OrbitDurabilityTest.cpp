@@ -379,6 +379,39 @@ TEST_F(OrbitDurabilityTest, AWriteNeverGoesThroughALinkAndReportsAFolderInTheWay
   EXPECT_EQ(javatest::ReadFile(outside), "not the SDK's");
 }
 
+// Telemetry is appended, not replaced; a FIFO (which would block the append) or a link in its
+// place is kept aside and a new file begun.
+TEST_F(OrbitDurabilityTest, TelemetryNeverAppendsToAFifoOrThroughALink) {
+  const fs::path outside = dir.Path() / "outside.txt";
+  const std::pair<const char*, std::function<void(const fs::path&)>> cases[] = {
+      {"a FIFO", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); }},
+      {"a link to an outside file",
+       [&](const fs::path& p) {
+         javatest::WriteFile(outside, "not the SDK's");
+         fs::create_symlink(outside, p);
+       }},
+  };
+  for (const auto& [name, place] : cases) {
+    SCOPED_TRACE(name);
+    fs::remove_all(Sdk(""));
+    fs::create_directories(Sdk(""));
+    place(Sdk("telemetry.jsonl"));
+    const auto kind = fs::symlink_status(Sdk("telemetry.jsonl")).type();
+    Start();
+    testing::internal::CaptureStderr();
+    bridge.Call("trackEvent", "level_start", R"({"level":1})");
+    const std::string log = testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(javatest::ReadFile(Sdk("telemetry.jsonl")),
+              "{\"name\":\"level_start\",\"properties\":{\"level\":1}}\n");
+    std::vector<fs::path> aside = KeptAside(Sdk("telemetry.jsonl"));
+    ASSERT_EQ(aside.size(), 1u) << log;
+    EXPECT_EQ(fs::symlink_status(aside[0]).type(), kind);
+    EXPECT_NE(log.find(Sdk("telemetry.jsonl").string() + " "), std::string::npos) << log;
+  }
+  EXPECT_EQ(javatest::ReadFile(outside), "not the SDK's");
+}
+
 // A revision at the largest integer still loads; the upload that would need the next one is
 // refused with a clear reason and changes nothing.
 TEST_F(OrbitDurabilityTest, ACloudRevisionAtItsLargestValueLoadsButRefusesTheNextUpload) {

@@ -83,7 +83,8 @@ final class OrbitFiles {
     try {
       BasicFileAttributes attributes =
           Files.readAttributes(path, BasicFileAttributes.class, LinkOption.NOFOLLOW_LINKS);
-      problem = unreadableKind(attributes);
+      problem = irregularKind(attributes);
+      if (problem == null && attributes.size() > MAX_BYTES) problem = TOO_LARGE;
       if (problem != null) return new Contents(null, setAside(relative, problem));
       byte[] bytes = readAtMost(path);
       if (bytes.length > MAX_BYTES) {
@@ -179,12 +180,22 @@ final class OrbitFiles {
   }
 
   /** Appends one line (a newline is added) to the file at this path below the root and syncs
-   * it, so that a crash can tear at most this last line. */
+   * it, so that a crash can tear at most this last line. A link, folder or FIFO in its place is
+   * kept aside first, with a line on standard error. */
   void appendLine(String relative, String line) {
     Path path = root.resolve(relative);
     try {
       createFolders(path.getParent());
       boolean created = !Files.exists(path, LinkOption.NOFOLLOW_LINKS);
+      if (!created) {
+        // Opening a FIFO to append would wait for a reader, and a link is never written through.
+        String problem = irregularKind(
+            Files.readAttributes(path, BasicFileAttributes.class, LinkOption.NOFOLLOW_LINKS));
+        if (problem != null) {
+          System.err.println("[orbit-sdk] " + setAside(relative, problem) + "; a new one is begun");
+          created = true;
+        }
+      }
       try (FileChannel out = FileChannel.open(path, StandardOpenOption.CREATE,
                StandardOpenOption.APPEND, LinkOption.NOFOLLOW_LINKS)) {
         writeAll(out, line + "\n");
@@ -196,10 +207,9 @@ final class OrbitFiles {
     }
   }
 
-  private static String unreadableKind(BasicFileAttributes attributes) {
+  private static String irregularKind(BasicFileAttributes attributes) {
     if (attributes.isSymbolicLink()) return "is a symbolic link, which is never followed";
     if (!attributes.isRegularFile()) return "is not a regular file (a folder, FIFO or device)";
-    if (attributes.size() > MAX_BYTES) return TOO_LARGE;
     return null;
   }
 
