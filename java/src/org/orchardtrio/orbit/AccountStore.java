@@ -35,24 +35,20 @@ final class AccountStore {
   AccountStore(OrbitFiles files) {
     this.files = files;
     OrbitFiles.Contents stored = files.read(FILE);
-    Account found = stored.value == null ? null : accountOf(stored.value);
+    current = stored.value == null ? null : accountOf(stored.value);
     String damage = stored.damage;
-    if (damage == null && stored.value != null && found == null) {
+    if (damage == null && stored.value != null && current == null) {
       damage = files.setAside(FILE, "holds no valid userId");
     }
-    if (damage == null) {
-      current = found;
-      return;
-    }
-    if (found != null) {
+    if (damage == null) return;
+    if (current != null) {
       files.write(FILE, stored.value);
-      System.err.println("[orbit-sdk] " + damage + "; its account " + found.userId
+      System.err.println("[orbit-sdk] " + damage + "; its account " + current.userId
           + " stays signed in");
     } else {
       System.err.println("[orbit-sdk] " + damage + "; a new guest will sign in, and the old "
           + "account comes back if that file is restored as " + FILE);
     }
-    current = found;
   }
 
   private static Account accountOf(Map<String, Object> stored) {
