@@ -7,7 +7,9 @@
 //  2. input: queued input events, then pointer dispatch (UI first and blocking, then world
 //     colliders); press and release queued in one frame both arrive, in order
 //  3. Start of every component that became active and enabled and has not started; a
-//     component created during this phase starts in the same phase
+//     component created during this phase starts in the same phase. Components of a scene
+//     that was just loaded start in hierarchy order (depth first, parents before children,
+//     siblings in order), whatever order its builder added them in
 //  4. Update (enabled components on active objects whose Start has run)
 //  5. tweens advance (game time, or real time for tweens that ask for it)
 //  6. sequences (coroutines) resume: those whose wait is over in this frame
@@ -34,7 +36,8 @@
 // end of the frame: until then the object stays in its parent's child list and its memory is
 // valid, but it gets no more callbacks. Deactivation stops the object's sequences for good;
 // tweens keep running on inactive objects until killed or until their target is destroyed.
-// Exceptions escaping any hook are logged and end that hook only.
+// Exceptions escaping any hook, event handler or wait condition are logged and end that hook,
+// handler or sequence only; the frame carries on.
 
 #include <cstdint>
 #include <functional>
