@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cassert>
 #include <cstdio>
 #include <cstdlib>
@@ -34,6 +35,11 @@ void CollectSubtree(GameObject* go, std::vector<GameObject*>& out) {
 }
 
 }  // namespace
+
+std::size_t detail::NextSystemSlot() {
+  static std::atomic<std::size_t> next{0};
+  return next++;
+}
 
 // ── Engine ──────────────────────────────────────────────────────────────────────────────
 

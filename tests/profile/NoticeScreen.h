@@ -14,7 +14,10 @@ namespace game {
 
 class NoticeScreen {
  public:
-  NoticeScreen() { RegisterNoticeTemplates(); }
+  NoticeScreen() {
+    RegisterNoticeTemplates();
+    NotificationOverlay::Install();
+  }
 
   /// The texts of the overlay's notices, shown ones first, then waiting ones; empty when no
   /// overlay was made.

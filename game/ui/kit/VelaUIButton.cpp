@@ -10,7 +10,7 @@ namespace game {
 
 namespace {
 void PlayClickSound() {
-  if (KitSounds* sounds = KitSounds::Find()) sounds->PlaySound_Click();
+  if (KitSounds* sounds = KitSounds::installed.get()) sounds->PlaySound_Click();
 }
 }  // namespace
 
