@@ -485,7 +485,7 @@ void Engine::Impl::ForEachActive(const std::function<bool(GameObject&)>& visit) 
 // ── Copying a live hierarchy ────────────────────────────────────────────────────────────
 
 GameObject* Engine::Impl::CloneTree(const GameObject& source, Transform* parent) {
-  auto transformCopy = source.cloners_[0](*source.transform_);
+  auto transformCopy = source.cloners_[0]->copy(*source.transform_);
   auto* t = static_cast<Transform*>(transformCopy.release());
   GameObject* go = CreateObject(source.name_, parent, std::unique_ptr<Transform>(t),
                                 source.cloners_[0], source.activeSelf_);
@@ -497,7 +497,7 @@ GameObject* Engine::Impl::CloneTree(const GameObject& source, Transform* parent)
   for (std::size_t i = 1; i < source.components_.size(); ++i) {
     const Component& original = *source.components_[i];
     if (original.destroyRequested_) continue;
-    auto copy = source.cloners_[i](original);
+    auto copy = source.cloners_[i]->copy(original);
     if (!copy) {
       Debug::LogError("Copying '" + source.name_ + "': " + detail::DemangledName(typeid(original)) +
                       " is not copy-constructible, so the copy lacks it.");

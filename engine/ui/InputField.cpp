@@ -55,17 +55,6 @@ std::string Clean(std::string_view utf8, int limit) {
 
 }  // namespace
 
-InputField::InputField(const InputField& other)
-    : Component(other),
-      textComponent(other.textComponent),
-      placeholder(other.placeholder),
-      characterLimit(other.characterLimit),
-      interactable(other.interactable),
-      caretColor(other.caretColor),
-      caretBlinkRate(other.caretBlinkRate),
-      text_(other.text_),
-      caret_(other.caret_) {}
-
 int InputField::Length() const { return CodePoints(text_); }
 
 void InputField::Awake() { Refresh(); }
@@ -78,7 +67,8 @@ Image* InputField::Caret() {
   Transform* existing = t->transform().Find("Caret");
   GameObject* caret = existing ? &existing->gameObject()
                                : GameObject::CreateWith<RectTransform>("Caret", &t->transform());
-  Image* image = caret->GetComponent<Image>() ? caret->GetComponent<Image>() : caret->AddComponent<Image>();
+  Image* image =
+      caret->GetComponent<Image>() ? caret->GetComponent<Image>() : caret->AddComponent<Image>();
   image->raycastTarget = false;
   caretImage_ = image;
   return image;
@@ -114,7 +104,8 @@ void InputField::Changed() {
 }
 
 void InputField::ActivateInputField() {
-  if (focused_ || !interactable || !isActiveAndEnabled() || !CanvasGroup::InteractableAt(gameObject()))
+  if (focused_ || !interactable || !isActiveAndEnabled() ||
+      !CanvasGroup::InteractableAt(gameObject()))
     return;
   focused_ = true;
   blink_ = 0;
@@ -125,7 +116,8 @@ void InputField::ActivateInputField() {
 void InputField::DeactivateInputField() {
   if (!focused_) return;
   focused_ = false;
-  if (UISystem* ui = UISystem::Current(); ui && ui->focusedInput() == this) ui->SetFocusedInput(nullptr);
+  if (UISystem* ui = UISystem::Current(); ui && ui->focusedInput() == this)
+    ui->SetFocusedInput(nullptr);
   Refresh();
   onEndEdit.Emit(text_);
 }

@@ -14,15 +14,6 @@ void PlayClickSound() {
 }
 }  // namespace
 
-VelaUIButton::VelaUIButton(const VelaUIButton& other)
-    : UIAnimatedComponent(other),
-      AllowMultipleClicks(other.AllowMultipleClicks),
-      BlockAllButtonClicks(other.BlockAllButtonClicks),
-      UseOnPointerClick(other.UseOnPointerClick),
-      OnPointerClick_VelaUIButtonBehavior(other.OnPointerClick_VelaUIButtonBehavior),
-      UseOnPointerDown(other.UseOnPointerDown),
-      UseOnPointerUp(other.UseOnPointerUp) {}
-
 engine::Button* VelaUIButton::Button() {
   if (!m_button) m_button = GetComponent<engine::Button>();
   return m_button.get();

@@ -35,8 +35,7 @@ class NotificationOverlay : public engine::Component {
   static constexpr int kSortingOrder = 32767;
 
   NotificationOverlay() = default;
-  /// A copy starts empty.
-  NotificationOverlay(const NotificationOverlay& other) : Component(other) {}
+  bool operator==(const NotificationOverlay&) const = default;
 
   /// Makes the overlay unless one is installed, and returns it. The game calls it once at start,
   /// after registering the notice templates. Main thread.
@@ -66,10 +65,11 @@ class NotificationOverlay : public engine::Component {
   NoticeBoard::Geometry CurrentGeometry() const;
 
   static inline engine::InstanceHandle<NotificationOverlay> instance_;
-  engine::Ref<engine::RectTransform> root_;
-  engine::Template resourceTemplate_;
-  std::shared_ptr<engine::Sprite> roundedBackground_;
-  std::unique_ptr<NoticeBoard> board_;
+  // A copy starts empty.
+  engine::Runtime<engine::Ref<engine::RectTransform>> root_;
+  engine::Runtime<engine::Template> resourceTemplate_;
+  engine::Runtime<std::shared_ptr<engine::Sprite>> roundedBackground_;
+  engine::Runtime<std::unique_ptr<NoticeBoard>> board_;
 };
 
 }  // namespace game
