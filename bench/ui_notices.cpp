@@ -20,6 +20,7 @@ using game::NotificationPopup;
 /// Fills the overlay: 3 visible, 24 waiting, none expiring.
 NotificationOverlay& FillOverlay(HeadlessApp& app, NotificationPopup::Options& options) {
   game::RegisterNoticeTemplates();
+  NotificationOverlay& overlay = NotificationOverlay::Install();
   options.Duration = 1e6f;
   options.MergeKey = "bench";
   options.MergeWindow = 1e6f;
@@ -33,7 +34,7 @@ NotificationOverlay& FillOverlay(HeadlessApp& app, NotificationPopup::Options& o
   waiting.Duration = 1e6f;
   for (int i = 0; i < 24; ++i) NotificationPopup::Show("Waiting " + std::to_string(i), waiting);
   app.Step();
-  return NotificationOverlay::GetOrCreate();
+  return overlay;
 }
 
 void BM_NoticesFrame(benchmark::State& state) {
@@ -44,7 +45,10 @@ void BM_NoticesFrame(benchmark::State& state) {
   state.counters["visible"] = static_cast<double>(overlay.board().visible().size());
   state.counters["waiting"] = static_cast<double>(overlay.board().pending().size());
 }
-BENCHMARK(BM_NoticesFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_NoticesFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 void BM_NoticesTick(benchmark::State& state) {
   HeadlessApp app;
@@ -52,7 +56,10 @@ void BM_NoticesTick(benchmark::State& state) {
   NotificationOverlay& overlay = FillOverlay(app, options);
   for (auto _ : state) overlay.board().Tick(Time::unscaledTime());
 }
-BENCHMARK(BM_NoticesTick)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_NoticesTick)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 void BM_NoticesTickWithRelayout(benchmark::State& state) {
   HeadlessApp app;

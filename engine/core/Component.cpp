@@ -6,8 +6,6 @@
 
 namespace engine {
 
-Component::Component(const Component& other) : Object(other), enabled_(other.enabled_) {}
-
 Component::~Component() {
   for (auto& s : coroutines_) s->Destroy();
 }

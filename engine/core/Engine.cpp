@@ -1,9 +1,11 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cassert>
 #include <cstdio>
 #include <cstdlib>
+#include <unordered_map>
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
@@ -34,11 +36,17 @@ void CollectSubtree(GameObject* go, std::vector<GameObject*>& out) {
 
 }  // namespace
 
+std::size_t detail::NextSystemSlot() {
+  static std::atomic<std::size_t> next{0};
+  return next++;
+}
+
 // ── Engine ──────────────────────────────────────────────────────────────────────────────
 
 Engine::Engine() : impl_(std::make_unique<Impl>(*this)), mainThread_(std::this_thread::get_id()) {
   if (g_current) {
-    std::fprintf(stderr, "engine: a second Engine was created while one exists; destroy the first.\n");
+    std::fprintf(stderr,
+                 "engine: a second Engine was created while one exists; destroy the first.\n");
     std::abort();
   }
   g_current = this;
@@ -120,7 +128,8 @@ void Engine::Shutdown() {
   Impl& s = *impl_;
   auto live = s.live;
   for (Component* c : live)
-    if (c && c->live_) ComponentEvents::Guard(*c, "OnApplicationQuit", [c] { c->OnApplicationQuit(); });
+    if (c && c->live_)
+      ComponentEvents::Guard(*c, "OnApplicationQuit", [c] { c->OnApplicationQuit(); });
   for (auto* scene : {&s.activeScene, &s.persistentScene})
     for (GameObject* root : std::vector<GameObject*>(scene->roots_)) s.RequestDestroy(root);
   s.RunDestroyPass();
@@ -279,7 +288,8 @@ void Engine::Impl::RunDestroyPass() {
       });
     };
     for (GameObject* go : batch)
-      for (std::size_t i = 0; i < go->components_.size(); ++i) destroyHook(go->components_[i].get());
+      for (std::size_t i = 0; i < go->components_.size(); ++i)
+        destroyHook(go->components_[i].get());
     for (Component* c : comps) destroyHook(c);
     doomed.insert(doomed.end(), batch.begin(), batch.end());
     doomedComponents.insert(doomedComponents.end(), comps.begin(), comps.end());
@@ -380,10 +390,17 @@ void Engine::Impl::ResumeCoroutines() {
   for (std::size_t i = 0; i < n; ++i) {
     auto state = coroutines[i];
     if (state->stopped || state->finished || !Callable(state->owner)) continue;
+    // A condition that throws ends its sequence: polling it again would only repeat the error.
     bool ready = false;
-    ComponentEvents::Guard(*state->owner, "a sequence's wait condition",
-                           [&] { ready = state->Ready(); });
-    if (ready) state->Resume();
+    bool threw = true;
+    ComponentEvents::Guard(*state->owner, "a sequence's wait condition (the sequence ends)", [&] {
+      ready = state->Ready();
+      threw = false;
+    });
+    if (threw)
+      state->Destroy();
+    else if (ready)
+      state->Resume();
   }
   std::erase_if(coroutines, [](const auto& s) { return s->stopped || s->finished; });
 }
@@ -415,6 +432,7 @@ void Engine::Impl::LoadSceneNow(int index) {
   activeScene.roots_.clear();
   activeScene.name_ = sceneDefs[index].name;
   activeScene.buildIndex_ = index;
+  std::size_t firstStart = startQueue.size();
   {
     ConstructionScope scope;
     try {
@@ -423,7 +441,32 @@ void Engine::Impl::LoadSceneNow(int index) {
       Debug::LogError("Building scene '" + activeScene.name_ + "' failed: " + e.what());
     }
   }
+  OrderStartsByHierarchy(firstStart);
   activeSceneChanged.Emit(old, activeScene);
+}
+
+void Engine::Impl::OrderStartsByHierarchy(std::size_t first) {
+  if (startQueue.size() - first < 2) return;
+  std::unordered_map<const GameObject*, std::size_t> rank;
+  std::function<void(const GameObject*)> visit = [&](const GameObject* go) {
+    rank.emplace(go, rank.size());
+    for (const Transform* child : go->transform_->children_) visit(&child->gameObject());
+  };
+  for (auto* scene : {&activeScene, &persistentScene})
+    for (const GameObject* root : scene->roots_) visit(root);
+  auto key = [&](const Component* c) {
+    const GameObject* go = c->gameObject_;
+    auto found = rank.find(go);
+    std::size_t slot = 0;
+    while (slot < go->components_.size() && go->components_[slot].get() != c) ++slot;
+    return std::pair(found == rank.end() ? rank.size() : found->second, slot);
+  };
+  std::vector<std::pair<std::pair<std::size_t, std::size_t>, Component*>> keyed;
+  for (std::size_t i = first; i < startQueue.size(); ++i)
+    keyed.emplace_back(key(startQueue[i]), startQueue[i]);
+  std::sort(keyed.begin(), keyed.end(),
+            [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (std::size_t i = 0; i < keyed.size(); ++i) startQueue[first + i] = keyed[i].second;
 }
 
 void Engine::Impl::ForEachActive(const std::function<bool(GameObject&)>& visit) {
@@ -442,7 +485,7 @@ void Engine::Impl::ForEachActive(const std::function<bool(GameObject&)>& visit) 
 // ── Copying a live hierarchy ────────────────────────────────────────────────────────────
 
 GameObject* Engine::Impl::CloneTree(const GameObject& source, Transform* parent) {
-  auto transformCopy = source.cloners_[0](*source.transform_);
+  auto transformCopy = source.cloners_[0]->copy(*source.transform_);
   auto* t = static_cast<Transform*>(transformCopy.release());
   GameObject* go = CreateObject(source.name_, parent, std::unique_ptr<Transform>(t),
                                 source.cloners_[0], source.activeSelf_);
@@ -454,7 +497,7 @@ GameObject* Engine::Impl::CloneTree(const GameObject& source, Transform* parent)
   for (std::size_t i = 1; i < source.components_.size(); ++i) {
     const Component& original = *source.components_[i];
     if (original.destroyRequested_) continue;
-    auto copy = source.cloners_[i](original);
+    auto copy = source.cloners_[i]->copy(original);
     if (!copy) {
       Debug::LogError("Copying '" + source.name_ + "': " + detail::DemangledName(typeid(original)) +
                       " is not copy-constructible, so the copy lacks it.");
@@ -507,7 +550,9 @@ void SceneManager::LoadScene(std::string_view name) {
   }
   LoadScene(index);
 }
-void SceneManager::LoadScene(int buildIndex) { Core().RequestLoad(buildIndex, Core().frame, nullptr); }
+void SceneManager::LoadScene(int buildIndex) {
+  Core().RequestLoad(buildIndex, Core().frame, nullptr);
+}
 
 AsyncOperation SceneManager::LoadSceneAsync(std::string_view name) {
   int index = Core().SceneIndex(name);

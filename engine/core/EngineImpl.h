@@ -64,8 +64,9 @@ struct Engine::Impl {
   GameObject* runnerObject = nullptr;
 
   // Lifecycle operations.
-  GameObject* CreateObject(std::string name, Transform* parent, std::unique_ptr<Transform> transform,
-                           GameObject::Cloner cloner, bool activeSelf);
+  GameObject* CreateObject(std::string name, Transform* parent,
+                           std::unique_ptr<Transform> transform, GameObject::Cloner cloner,
+                           bool activeSelf);
   void SyncComponent(Component* c);
   void SyncObject(GameObject* go);
   void PropagateActive(GameObject* go);
@@ -77,6 +78,9 @@ struct Engine::Impl {
   void BeginConstruction() { ++constructionDepth; }
   void EndConstruction();
   void LoadSceneNow(int index);
+  /// Puts the start-queue entries from `first` on in hierarchy order: depth first, parents
+  /// before children, siblings in order, an object's components in their order.
+  void OrderStartsByHierarchy(std::size_t first);
   void RequestLoad(int index, std::int64_t notBeforeFrame,
                    std::shared_ptr<AsyncOperation::State> operation);
   int SceneIndex(std::string_view name) const;

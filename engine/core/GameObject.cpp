@@ -33,7 +33,7 @@ GameObject::GameObject(std::string name, std::unique_ptr<Transform> transform)
 }
 
 GameObject* GameObject::Create(std::string name, Transform* parent) {
-  return Create(std::move(name), parent, std::make_unique<Transform>(), &CloneOf<Transform>);
+  return Create(std::move(name), parent, std::make_unique<Transform>(), TypeOf<Transform>());
 }
 
 GameObject* GameObject::Create(std::string name, Transform* parent, std::unique_ptr<Transform> t,

@@ -44,17 +44,6 @@ std::size_t ByteOffset(std::string_view s, int index) {
 
 }  // namespace
 
-InputField::InputField(const InputField& other)
-    : Component(other),
-      textComponent(other.textComponent),
-      placeholder(other.placeholder),
-      characterLimit(other.characterLimit),
-      interactable(other.interactable),
-      caretColor(other.caretColor),
-      caretBlinkRate(other.caretBlinkRate),
-      text_(other.text_),
-      caret_(other.caret_) {}
-
 int InputField::Length() const { return static_cast<int>(utf8::CodePointCount(text_)); }
 
 void InputField::Awake() { Refresh(); }

@@ -8,6 +8,8 @@
 #include "game/content/demo/EngineDemo.h"
 #include "game/content/sdk_sample/SdkSampleScene.h"
 #include "game/ui/notices/CoinGainNotices.h"
+#include "game/ui/notices/NoticeTemplates.h"
+#include "game/ui/notices/NotificationOverlay.h"
 
 namespace game {
 
@@ -23,7 +25,9 @@ void RegisterGameContent() {
   RegisterSdkSampleScene();
   RegisterUIDemoScene();
 
-  // The layers above the profile install their handlers of its reports.
+  // Services that lower layers reach through their interfaces, installed from here.
+  RegisterNoticeTemplates();
+  NotificationOverlay::Install();
   InstallCoinGainNotices();
 }
 

@@ -18,6 +18,7 @@ class NoticeScreen {
  public:
   NoticeScreen() {
     RegisterNoticeTemplates();
+    NotificationOverlay::Install();
     InstallCoinGainNotices();
   }
   ~NoticeScreen() { SetCoinGainHook(nullptr); }

@@ -4,6 +4,7 @@
 // created, can put the element back to them, and holds the element's running animation tweens
 // so that UIAnimator can stop one kind without touching the others.
 
+#include <array>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -19,8 +20,7 @@ class RectTransform;
 class UIAnimatedComponent : public Component {
  public:
   UIAnimatedComponent() = default;
-  /// Same start values; no running animations.
-  UIAnimatedComponent(const UIAnimatedComponent& other);
+  bool operator==(const UIAnimatedComponent&) const = default;
 
   /// Anchored position (x, y) and local z.
   Vec3 startPosition;
@@ -52,7 +52,7 @@ class UIAnimatedComponent : public Component {
  private:
   friend class UIAnimator;
   /// Running tweens per group: show and hide share one, punch and state have their own.
-  std::vector<TweenHandle> running_[3];
+  Runtime<std::array<std::vector<TweenHandle>, 3>> running_;
 };
 
 }  // namespace engine
