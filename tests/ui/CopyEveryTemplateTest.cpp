@@ -12,6 +12,7 @@
 #include "engine/io/Paths.h"
 #include "engine/io/ResourceRegistry.h"
 #include "engine/io/Resources.h"
+#include "engine/java/JavaActivity.h"
 #include "game/content/GameContent.h"
 
 namespace game::testing {
@@ -48,6 +49,7 @@ TEST(CopyEveryTemplateTest, ACopyOfEveryRootOfEveryRegisteredSceneHasTheOriginal
       std::filesystem::temp_directory_path() / ("orchard-copy-scenes-" + std::to_string(getpid()));
   std::filesystem::remove_all(data);
   engine::Paths::SetPersistentDataPath(data.string());
+  engine::JavaActivity::SetDataDirectory(data.string());  // the SdkSample scene starts the SDK
   engine::Paths::SetAssetsPath(ORCHARD_ASSETS_DIR);
   {
     engine::HeadlessApp app;
@@ -68,7 +70,8 @@ TEST(CopyEveryTemplateTest, ACopyOfEveryRootOfEveryRegisteredSceneHasTheOriginal
   }
   engine::Paths::SetAssetsPath("");
   engine::Paths::SetPersistentDataPath("");
-  std::filesystem::remove_all(data);
+  std::error_code ignored;  // the SDK's own threads may still be writing there
+  std::filesystem::remove_all(data, ignored);
 }
 
 }  // namespace
