@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/app/HeadlessApp.h"
+#include "engine/automation/ObjectProbe.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/io/Paths.h"
@@ -18,12 +19,33 @@
 namespace game::testing {
 namespace {
 
+// What a player sees of each object of the copy, before it runs a frame: the text it shows
+// and the screen rectangle it covers, compared with the original's. The authored comparison
+// skips Runtime<> members by design; this catches an authored field wrongly marked as one.
+void CollectLookDifferences(const engine::GameObject& original, const engine::GameObject& copy,
+                            std::vector<std::string>& differences) {
+  using engine::ObjectProbe;
+  std::string path = ObjectProbe::PathOf(original);
+  if (ObjectProbe::DisplayedText(original) != ObjectProbe::DisplayedText(copy))
+    differences.push_back(path + ": the copy shows '" +
+                          ObjectProbe::DisplayedText(copy).value_or("(no text)") + "'");
+  if (ObjectProbe::ScreenRect(original) != ObjectProbe::ScreenRect(copy))
+    differences.push_back(path + ": the copy covers another screen rectangle");
+  const engine::Transform& a = original.transform();
+  const engine::Transform& b = copy.transform();
+  for (int i = 0; i < a.childCount() && i < b.childCount(); ++i)
+    CollectLookDifferences(a.GetChild(i)->gameObject(), b.GetChild(i)->gameObject(), differences);
+}
+
 // Copies `original` as a live object and expects the copy to have its authored state,
-// component by component, references into the tree remapped.
+// component by component, references into the tree remapped, and to look the same.
 void ExpectACopyMatches(const engine::GameObject& original) {
   SCOPED_TRACE(original.name());
   engine::GameObject* copy = engine::Instantiate(original);
   EXPECT_THAT(engine::AuthoredStateDifferences(original, *copy), ::testing::IsEmpty());
+  std::vector<std::string> lookDifferences;
+  CollectLookDifferences(original, *copy, lookDifferences);
+  EXPECT_THAT(lookDifferences, ::testing::IsEmpty());
 }
 
 // Every template the game registers, built and run for a frame before it is copied.
