@@ -47,6 +47,7 @@ struct ScriptCommand {
   double number2 = 0;     ///< y
   double x2 = 0, y2 = 0;  ///< drag: where it ends
   double seconds = 0;     ///< drag: how long it takes
+  bool operator==(const ScriptCommand&) const = default;
 };
 
 struct ScriptError {

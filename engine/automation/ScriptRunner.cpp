@@ -72,7 +72,7 @@ ScriptRunner* ScriptRunner::Launch(std::vector<ScriptCommand> commands, std::str
   auto* runner = go->AddComponent<ScriptRunner>();
   runner->commands_ = std::move(commands);
   runner->scriptName_ = std::move(scriptName);
-  runner->screenshot_ = std::move(screenshot);
+  runner->screenshot_ = std::make_shared<const Screenshotter>(std::move(screenshot));
   return runner;
 }
 
@@ -183,7 +183,8 @@ Coroutine ScriptRunner::Execute(const ScriptCommand& c) {
       break;
     case Kind::Screenshot: {
       std::string error;
-      if (!screenshot_ || !screenshot_(c.name, error)) Fail(c, "screenshot failed: " + error);
+      if (!screenshot_ || !*screenshot_ || !(*screenshot_)(c.name, error))
+        Fail(c, "screenshot failed: " + error);
       break;
     }
     case Kind::ExpectActive:

@@ -7,6 +7,7 @@
 // prints the active objects with their screen rectangles on standard output.
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@ namespace engine {
 
 class ScriptRunner : public Component {
  public:
+  bool operator==(const ScriptRunner&) const = default;
   /// Writes a PNG of the last rendered frame; returns false with a reason on failure.
   using Screenshotter = std::function<bool(const std::string& path, std::string& error)>;
 
@@ -39,8 +41,8 @@ class ScriptRunner : public Component {
 
   std::vector<ScriptCommand> commands_;
   std::string scriptName_;
-  Screenshotter screenshot_;
-  bool failed_ = false;
+  std::shared_ptr<const Screenshotter> screenshot_;  // shared by copies
+  Runtime<bool> failed_{false};
 };
 
 }  // namespace engine

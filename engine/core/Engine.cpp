@@ -19,7 +19,10 @@ namespace {
 Engine* g_current = nullptr;
 
 // The hidden owner of sequences that must outlive scenes.
-class CoroutineRunner final : public Component {};
+class CoroutineRunner final : public Component {
+ public:
+  bool operator==(const CoroutineRunner&) const = default;
+};
 
 template <class T>
 std::vector<T> Take(std::vector<T>& v) {

@@ -14,6 +14,7 @@ namespace engine {
 
 class TextMesh : public Renderer {
  public:
+  bool operator==(const TextMesh&) const = default;
   std::string text;
   /// Em size in text pixels.
   int fontSize = 32;

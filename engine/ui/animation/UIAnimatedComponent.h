@@ -22,12 +22,13 @@ class UIAnimatedComponent : public Component {
   UIAnimatedComponent() = default;
   bool operator==(const UIAnimatedComponent&) const = default;
 
+  // Recorded by Awake (UpdateStartValues): a copy records its own.
   /// Anchored position (x, y) and local z.
-  Vec3 startPosition;
+  Runtime<Vec3> startPosition;
   /// Local Euler angles, degrees.
-  Vec3 startRotation;
-  Vec3 startScale = Vec3::One();
-  float startAlpha = 1;
+  Runtime<Vec3> startRotation;
+  Runtime<Vec3> startScale{Vec3::One()};
+  Runtime<float> startAlpha{1};
 
   RectTransform& rectTransform() const;
   /// The element's canvas group, added (alpha = startAlpha) if it has none.

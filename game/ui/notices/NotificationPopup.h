@@ -21,6 +21,7 @@ class ItemNotification;
 
 class NotificationPopup : public engine::Component {
  public:
+  bool operator==(const NotificationPopup&) const = default;
   using Options = NoticeOptions;
   using QueuePolicy = NoticeQueuePolicy;
 
