@@ -43,7 +43,7 @@ bool JavaVm::Start(const JavaVmOptions& options) {
   jsize count = 0;
   if (JNI_GetCreatedJavaVMs(&vm, 1, &count) == JNI_OK && count > 0) {
     // A JVM that the host process started: join it.
-    JavaVMAttachArgs args{JNI_VERSION_1_8, nullptr, nullptr};
+    JavaVMAttachArgs args{JavaInterop::kJniVersion, nullptr, nullptr};
     if (vm->AttachCurrentThreadAsDaemon(reinterpret_cast<void**>(&env), &args) != JNI_OK)
       throw JavaException("java.lang.InternalError", "cannot attach to the running JVM");
     JavaInterop::Bind(vm, env, false);
@@ -63,7 +63,7 @@ bool JavaVm::Start(const JavaVmOptions& options) {
   for (std::string& text : texts) jvmOptions.push_back({text.data(), nullptr});
 
   JavaVMInitArgs args{};
-  args.version = JNI_VERSION_1_8;
+  args.version = JavaInterop::kJniVersion;
   args.nOptions = static_cast<jint>(jvmOptions.size());
   args.options = jvmOptions.data();
   args.ignoreUnrecognized = JNI_FALSE;

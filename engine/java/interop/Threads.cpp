@@ -1,0 +1,79 @@
+// Thread environments: the JVM this process is bound to, each thread's JNIEnv (attached on
+// demand, detached when a thread this module attached ends), and local-reference frames.
+
+#include <unistd.h>
+
+#include <atomic>
+#include <string>
+
+#include "engine/java/JavaInterop.h"
+#include "engine/java/JavaVm.h"
+#include "engine/java/interop/KnownClasses.h"
+
+namespace engine {
+namespace {
+
+JavaVM* g_vm = nullptr;
+std::atomic<bool> g_bound{false};
+
+thread_local JNIEnv* t_env = nullptr;
+
+// Detaches a thread that this module attached, when the thread ends.
+struct ThreadAttachment {
+  bool attached = false;
+  ~ThreadAttachment() {
+    if (attached && g_vm) g_vm->DetachCurrentThread();
+    t_env = nullptr;
+  }
+};
+thread_local ThreadAttachment t_attachment;
+
+}  // namespace
+
+JNIEnv* JavaInterop::Env() {
+  if (t_env) return t_env;
+  if (!g_bound.load(std::memory_order_acquire)) JavaVm::Start();
+  JNIEnv* env = nullptr;
+  jint status = g_vm->GetEnv(reinterpret_cast<void**>(&env), kJniVersion);
+  if (status == JNI_EDETACHED) {
+    JavaVMAttachArgs args{kJniVersion, nullptr, nullptr};
+    if (g_vm->AttachCurrentThreadAsDaemon(reinterpret_cast<void**>(&env), &args) != JNI_OK)
+      throw JavaException("java.lang.InternalError", "cannot attach this thread to the JVM");
+    t_attachment.attached = true;
+  } else if (status != JNI_OK) {
+    throw JavaException(
+        "java.lang.InternalError",
+        "the JVM does not offer JNI version 1.8 (GetEnv: " + std::to_string(status) + ")");
+  }
+  t_env = env;
+  return env;
+}
+
+void JavaInterop::Bind(JavaVM* vm, JNIEnv* env, bool ownsCreatingThread) {
+  g_vm = vm;
+  KnownClasses::Load(env);
+  RegisterNatives(env);
+  t_env = env;
+  // The process's main thread stays attached for good; any other creator detaches at its end.
+  if (ownsCreatingThread && gettid() != getpid()) t_attachment.attached = true;
+  g_bound.store(true, std::memory_order_release);
+}
+
+bool JavaInterop::IsBound() { return g_bound.load(std::memory_order_acquire); }
+
+JavaLocalFrame::JavaLocalFrame(JNIEnv* env, jint capacity) : env_(env) {
+  if (env_->PushLocalFrame(capacity) != 0) throw JavaInterop::TakeException(env_);
+}
+
+JavaLocalFrame::~JavaLocalFrame() { env_->PopLocalFrame(nullptr); }
+
+JavaObject::Ref::~Ref() {
+  if (!global || !JavaInterop::IsBound()) return;
+  try {
+    JavaInterop::Env()->DeleteGlobalRef(global);
+  } catch (...) {
+    // The thread cannot be attached any more (process exit): the reference dies with the JVM.
+  }
+}
+
+}  // namespace engine
