@@ -55,11 +55,14 @@ class JavaInterop {
 
   /// The JNI version every environment is asked for.
   static constexpr jint kJniVersion = JNI_VERSION_1_8;
-  /// The calling thread's JNI environment; starts the JVM with the default options and attaches
-  /// the thread (detached again when it exits) when needed.
+  /// The calling thread's JNI environment; starts the JVM with the default options (or waits
+  /// for a start in progress) and attaches the thread when needed. A thread other than the
+  /// process's main thread is detached again when it exits.
   static JNIEnv* Env();
-  /// Called once by JavaVm::Start after JNI_CreateJavaVM (or on finding a running JVM).
-  static void Bind(JavaVM* vm, JNIEnv* env, bool ownsCreatingThread);
+  /// Called once by JavaVm after JNI_CreateJavaVM (or on finding a running JVM), on the thread
+  /// that holds `env`. `detachAtExit`: that thread is detached when it ends (unless it is the
+  /// process's main thread).
+  static void Bind(JavaVM* vm, JNIEnv* env, bool detachAtExit);
   /// True once Bind ran.
   static bool IsBound();
 

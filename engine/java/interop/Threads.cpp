@@ -28,6 +28,15 @@ struct ThreadAttachment {
 };
 thread_local ThreadAttachment t_attachment;
 
+// Keeps the thread's environment. The process's main thread stays attached for good (its
+// thread-local objects die before the static ones that still release Java references); any
+// other thread that `attachedHere` is detached when it ends.
+JNIEnv* Remember(JNIEnv* env, bool attachedHere) {
+  t_env = env;
+  if (attachedHere && gettid() != getpid()) t_attachment.attached = true;
+  return env;
+}
+
 }  // namespace
 
 JNIEnv* JavaInterop::Env() {
@@ -39,23 +48,20 @@ JNIEnv* JavaInterop::Env() {
     JavaVMAttachArgs args{kJniVersion, nullptr, nullptr};
     if (g_vm->AttachCurrentThreadAsDaemon(reinterpret_cast<void**>(&env), &args) != JNI_OK)
       throw JavaException("java.lang.InternalError", "cannot attach this thread to the JVM");
-    t_attachment.attached = true;
+    return Remember(env, true);
   } else if (status != JNI_OK) {
     throw JavaException(
         "java.lang.InternalError",
         "the JVM does not offer JNI version 1.8 (GetEnv: " + std::to_string(status) + ")");
   }
-  t_env = env;
-  return env;
+  return Remember(env, false);
 }
 
-void JavaInterop::Bind(JavaVM* vm, JNIEnv* env, bool ownsCreatingThread) {
+void JavaInterop::Bind(JavaVM* vm, JNIEnv* env, bool detachAtExit) {
   g_vm = vm;
   KnownClasses::Load(env);
   RegisterNatives(env);
-  t_env = env;
-  // The process's main thread stays attached for good; any other creator detaches at its end.
-  if (ownsCreatingThread && gettid() != getpid()) t_attachment.attached = true;
+  Remember(env, detachAtExit);
   g_bound.store(true, std::memory_order_release);
 }
 
