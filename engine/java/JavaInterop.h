@@ -104,6 +104,9 @@ class JavaInterop {
   static JavaKind KindOf(JNIEnv* env, jclass type);
   /// A JavaObject owning a new global reference to `object` (null gives null).
   static JavaObject Adopt(JNIEnv* env, jobject object);
+  /// Does ahead what the first use of a class costs: finds it, reads its public members and,
+  /// for an interface, makes its proxy class. Throws JavaException as Class does.
+  static void Prepare(JNIEnv* env, std::string_view name);
 
   // ---- boxing (interop/Boxing.cpp)
 

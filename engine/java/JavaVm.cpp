@@ -130,7 +130,7 @@ bool JoinRunning() {
   return true;
 }
 
-// The start thread's body.
+// The start thread's body: creates the VM, reports, then prepares the classes asked for.
 void CreateAndReport(const JavaVmOptions& options) {
   std::optional<StartFailure> failure;
   try {
@@ -140,12 +140,23 @@ void CreateAndReport(const JavaVmOptions& options) {
   } catch (const std::exception& e) {
     failure = StartFailure{"java.lang.InternalError", e.what()};
   }
+  bool started = !failure;
   {
     std::lock_guard lock(g_startMutex);
     g_failure = std::move(failure);
     g_starting = false;
   }
   g_startDone.notify_all();
+  if (!started) return;
+  JNIEnv* env = JavaInterop::Env();
+  for (const std::string& name : options.prepare) {
+    try {
+      JavaLocalFrame frame(env, 16);
+      JavaInterop::Prepare(env, name);
+    } catch (const JavaException&) {
+      // Reported where the class is really used.
+    }
+  }
 }
 
 // The process does not exit in the middle of creating the VM (except from the start thread,

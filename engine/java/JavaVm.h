@@ -30,6 +30,10 @@ struct JavaVmOptions {
   std::string classDataArchive;
   /// Extra JVM options passed as they are ("-Xmx64m", "-Dkey=value"), after the engine's own.
   std::vector<std::string> options;
+  /// Classes the start thread prepares once the JVM runs, while callers already use it: each is
+  /// found (and initialised) with its public members read, and an interface gets its proxy
+  /// class. A class that cannot be prepared is skipped; its first real use reports why.
+  std::vector<std::string> prepare;
 };
 
 class JavaVm {

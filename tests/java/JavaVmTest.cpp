@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -16,6 +17,7 @@
 
 #include "engine/java/JavaException.h"
 #include "engine/java/JavaObject.h"
+#include "engine/java/JavaProxy.h"
 #include "engine/java/JavaVm.h"
 
 namespace {
@@ -65,19 +67,34 @@ TEST(JavaVm, TheClassDataArchiveFollowsTheEnvironment) {
   ClearOverrides();
 }
 
+class Task : public engine::JavaProxy {
+ public:
+  Task() : JavaProxy({"java.util.concurrent.Callable"}) {
+    On("call", [](const engine::JavaArgs&) { return engine::JavaValue("done"); });
+  }
+};
+
+// Callers on several threads wait for the one background start and use the classes it is
+// preparing meanwhile; a class that cannot be prepared is skipped.
 TEST(JavaVm, ThreadsStartingTogetherShareOneStart) {
-  engine::JavaVm::StartInBackground();
+  engine::JavaVmOptions options = engine::JavaVm::DefaultOptions();
+  options.prepare = {"java.util.concurrent.Callable", "org.example.NoSuchClass",
+                     "java.util.ArrayList"};
+  engine::JavaVm::StartInBackground(options);
   std::atomic<int> started{0};
-  std::atomic<int> running{0};
+  std::atomic<int> served{0};
   std::vector<std::thread> threads;
   for (int i = 0; i < 8; ++i)
     threads.emplace_back([&] {
       started += engine::JavaVm::Start() ? 1 : 0;
-      running += engine::JavaVm::IsRunning() ? 1 : 0;
+      auto task = std::make_shared<Task>();
+      engine::JavaObject list("java.util.ArrayList");
+      list.Call("add", task->Object().Call<std::string>("call"));
+      served += list.Call<int>("size");
     });
   for (std::thread& thread : threads) thread.join();
   EXPECT_EQ(started.load(), 0) << "the background start was the one start";
-  EXPECT_EQ(running.load(), 8);
+  EXPECT_EQ(served.load(), 8);
   EXPECT_FALSE(engine::JavaVm::Start());
 }
 

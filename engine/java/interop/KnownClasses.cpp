@@ -73,6 +73,7 @@ void KnownClasses::Load(JNIEnv* env) {
       env->GetMethodID(k.cls, "getConstructors", "()[Ljava/lang/reflect/Constructor;");
   k.classGetDeclaredMethods =
       env->GetMethodID(k.cls, "getDeclaredMethods", "()[Ljava/lang/reflect/Method;");
+  k.classIsInterface = env->GetMethodID(k.cls, "isInterface", "()Z");
   k.methodGetName = env->GetMethodID(k.method, "getName", "()Ljava/lang/String;");
   k.methodGetParameterTypes =
       env->GetMethodID(k.method, "getParameterTypes", "()[Ljava/lang/Class;");

@@ -13,7 +13,8 @@ struct KnownClasses {
   jclass stringWriter, printWriter, handler, nativeException;
   jclass primitiveVoid, primitiveBoolean, primitiveByte, primitiveChar, primitiveShort,
       primitiveInt, primitiveLong, primitiveFloat, primitiveDouble;
-  jmethodID classGetName, classGetMethods, classGetConstructors, classGetDeclaredMethods;
+  jmethodID classGetName, classGetMethods, classGetConstructors, classGetDeclaredMethods,
+      classIsInterface;
   jmethodID methodGetName, methodGetParameterTypes, methodGetReturnType, methodGetModifiers;
   jmethodID constructorGetParameterTypes;
   jmethodID objectToString, objectGetClass;

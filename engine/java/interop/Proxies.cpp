@@ -1,5 +1,6 @@
 // Proxies: the Java object behind a JavaProxy, and a handler's result converted to what the
-// Java method returns. The handler side (nativeInvoke) is in JavaProxy.cpp.
+// Java method returns. The handler side (nativeInvoke) is in JavaProxy.cpp. Preparing a class
+// ahead of its first use is here because an interface's proxy class is most of it.
 
 #include "engine/java/JavaClassInfo.h"
 #include "engine/java/JavaInterop.h"
@@ -19,6 +20,15 @@ JavaObject JavaInterop::NewProxy(JNIEnv* env, std::uint64_t id,
       env->CallStaticObjectMethod(k.handler, k.newProxy, static_cast<jlong>(id), interfaces);
   Check(env);
   return Adopt(env, proxy);
+}
+
+void JavaInterop::Prepare(JNIEnv* env, std::string_view name) {
+  JavaClassInfo& info = Class(env, name);
+  info.Constructors(env);  // reads the methods too
+  // A proxy that no JavaProxy owns (ids start at 1): Java caches the class it made for it.
+  if (env->CallBooleanMethod(info.cls, Known().classIsInterface))
+    NewProxy(env, 0, {std::string(name)});
+  Check(env);
 }
 
 jobject JavaInterop::ToReturn(JNIEnv* env, const JavaValue& value, jclass returnType,
