@@ -26,6 +26,8 @@ class TextMesh : public Renderer {
   float lineSpacing = 1;
   /// Text pixels per world unit.
   float pixelsPerUnit = 100;
+  /// Wraps lines at spaces to this width, world units at scale 1; 0: lines break only at '\n'.
+  float wrapWidth = 0;
 
   void Draw(DrawContext& context) override;
 };
