@@ -67,6 +67,10 @@ int RunJvmStartChild() {
   return 0;
 }
 
+// The moments a child reports, in the order it prints them.
+enum class Moment { kFirstFrame, kFirstFrameWithJvm, kSdkReady };
+constexpr int kMoments = 3;
+
 int RunSdkSampleChild(const char* dataDir) {
   engine::Debug::SetEnabled(false);  // as the game runs without --log
   engine::Paths::SetPersistentDataPath(dataDir);
@@ -75,18 +79,23 @@ int RunSdkSampleChild(const char* dataDir) {
   engine::HeadlessApp app;
   game::RegisterGameContent();
   engine::SceneManager::LoadScene("SdkSample");
-  app.Step();
-  Clock::time_point firstFrame = Clock::now();
+  std::vector<long long> moments;
+  auto reached = [&](Moment moment) {
+    if (moments.size() == static_cast<std::size_t>(moment))
+      moments.push_back(Clock::now().time_since_epoch().count());
+  };
   constexpr int kFrameLimit = 60 * 30;  // the scene paces its frames to the wall clock
   for (int frame = 0; frame < kFrameLimit; ++frame) {
+    app.Step();
+    reached(Moment::kFirstFrame);
+    if (engine::JavaVm::IsRunning()) reached(Moment::kFirstFrameWithJvm);
     engine::GameObject* button = engine::GameObject::Find("btnBuyCoins");
     if (button && button->activeInHierarchy()) {
-      std::printf("%lld %lld\n", static_cast<long long>(firstFrame.time_since_epoch().count()),
-                  static_cast<long long>(Clock::now().time_since_epoch().count()));
+      reached(Moment::kSdkReady);
+      for (long long at : moments) std::printf("%lld ", at);
       std::fflush(stdout);
       std::_Exit(0);  // the SDK's threads keep running: no exit handlers
     }
-    app.Step();
   }
   std::fprintf(stderr, "SdkSample: the SDK was not ready after %d frames\n", kFrameLimit);
   return 1;
@@ -142,10 +151,10 @@ void BM_JvmStart(benchmark::State& state) {
 }
 BENCHMARK(BM_JvmStart)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
-// Process start to SdkSample's first frame (sdk_ready:0) or to the SDK ready (sdk_ready:1),
-// signed in to the account that an untimed first run created. One child per repetition, so that
-// the median of the repetitions is the median start.
-void BM_SdkSampleStart(benchmark::State& state) {
+// Process start to a moment of SdkSample's start, signed in to the account that an untimed
+// first run created: its first frame, the first frame drawn with the JVM running, the SDK ready.
+// One child per repetition, so that the median of the repetitions is the median start.
+void BM_SdkSampleStart(benchmark::State& state, Moment moment) {
   std::filesystem::path data =
       std::filesystem::temp_directory_path() / ("orchard-bench-sdk-" + std::to_string(getpid()));
   std::filesystem::remove_all(data);
@@ -156,26 +165,24 @@ void BM_SdkSampleStart(benchmark::State& state) {
   }
   for (auto _ : state) {
     std::optional<std::string> out = RunSelf({kSdkSampleFlag, data.string()}, spawned);
-    long long firstFrame = 0, ready = 0;
-    if (!out || std::sscanf(out->c_str(), "%lld %lld", &firstFrame, &ready) != 2) {
+    long long at[kMoments] = {};
+    if (!out || std::sscanf(out->c_str(), "%lld %lld %lld", &at[0], &at[1], &at[2]) != kMoments) {
       state.SkipWithError("the --sdk-sample-child run failed");
       break;
     }
-    long long at = state.range(0) == 0 ? firstFrame : ready;
-    state.SetIterationTime(
-        std::chrono::duration<double>(Clock::time_point(Clock::duration(at)) - spawned).count());
+    Clock::time_point reached{Clock::duration(at[static_cast<int>(moment)])};
+    state.SetIterationTime(std::chrono::duration<double>(reached - spawned).count());
   }
   std::filesystem::remove_all(data);
 }
-BENCHMARK(BM_SdkSampleStart)
-    ->ArgName("sdk_ready")
-    ->Arg(0)
-    ->Arg(1)
-    ->UseManualTime()
-    ->Iterations(1)
-    ->Repetitions(11)
-    ->ReportAggregatesOnly()
-    ->Unit(benchmark::kMillisecond);
+void SdkSampleRuns(benchmark::internal::Benchmark* b) {
+  b->UseManualTime()->Iterations(1)->Repetitions(11)->ReportAggregatesOnly();
+  b->Unit(benchmark::kMillisecond);
+}
+BENCHMARK_CAPTURE(BM_SdkSampleStart, first_frame, Moment::kFirstFrame)->Apply(SdkSampleRuns);
+BENCHMARK_CAPTURE(BM_SdkSampleStart, first_frame_with_jvm, Moment::kFirstFrameWithJvm)
+    ->Apply(SdkSampleRuns);
+BENCHMARK_CAPTURE(BM_SdkSampleStart, sdk_ready, Moment::kSdkReady)->Apply(SdkSampleRuns);
 
 void BM_CallJavaMethod(benchmark::State& state) {
   engine::JavaObject list("java.util.ArrayList");
