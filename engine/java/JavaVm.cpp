@@ -25,12 +25,16 @@ struct StartFailure {
   std::string message;
 };
 
-// The start in progress or done; guarded by g_startMutex.
-std::mutex g_startMutex;
-std::condition_variable g_startDone;
-bool g_starting = false;
-std::thread::id g_startThread;
-std::optional<StartFailure> g_failure;
+// The start in progress or done, under its mutex. Never destroyed: the start thread may still
+// report while the process runs its exit handlers.
+struct StartState {
+  std::mutex mutex;
+  std::condition_variable done;
+  bool starting = false;
+  std::thread::id thread;
+  std::optional<StartFailure> failure;
+};
+StartState& g_start = *new StartState;
 
 std::vector<std::string> Split(const char* text, char separator) {
   std::vector<std::string> parts;
@@ -142,11 +146,11 @@ void CreateAndReport(const JavaVmOptions& options) {
   }
   bool started = !failure;
   {
-    std::lock_guard lock(g_startMutex);
-    g_failure = std::move(failure);
-    g_starting = false;
+    std::lock_guard lock(g_start.mutex);
+    g_start.failure = std::move(failure);
+    g_start.starting = false;
   }
-  g_startDone.notify_all();
+  g_start.done.notify_all();
   if (!started) return;
   JNIEnv* env = JavaInterop::Env();
   for (const std::string& name : options.prepare) {
@@ -162,20 +166,20 @@ void CreateAndReport(const JavaVmOptions& options) {
 // The process does not exit in the middle of creating the VM (except from the start thread,
 // when HotSpot itself gives up).
 void WaitForStartAtExit() {
-  std::unique_lock lock(g_startMutex);
-  if (std::this_thread::get_id() == g_startThread) return;
-  g_startDone.wait(lock, [] { return !g_starting; });
+  std::unique_lock lock(g_start.mutex);
+  if (std::this_thread::get_id() == g_start.thread) return;
+  g_start.done.wait(lock, [] { return !g_start.starting; });
 }
 
-// Under g_startMutex: begins a start unless one ran; true when this call began it.
+// Under g_start.mutex: begins a start unless one ran; true when this call began it.
 bool Launch(const JavaVmOptions& options) {
-  if (g_starting || g_failure || JavaInterop::IsBound()) return false;
+  if (g_start.starting || g_start.failure || JavaInterop::IsBound()) return false;
   if (JoinRunning()) return false;
   static const bool exitWaits = std::atexit(WaitForStartAtExit) == 0;
   (void)exitWaits;
-  g_starting = true;
+  g_start.starting = true;
   std::thread starter(CreateAndReport, options);
-  g_startThread = starter.get_id();
+  g_start.thread = starter.get_id();
   starter.detach();
   return true;
 }
@@ -195,15 +199,15 @@ JavaVmOptions JavaVm::DefaultOptions() {
 }
 
 bool JavaVm::Start(const JavaVmOptions& options) {
-  std::unique_lock lock(g_startMutex);
+  std::unique_lock lock(g_start.mutex);
   bool launched = Launch(options);
-  g_startDone.wait(lock, [] { return !g_starting; });
-  if (g_failure) throw JavaException(g_failure->javaClass, g_failure->message);
+  g_start.done.wait(lock, [] { return !g_start.starting; });
+  if (g_start.failure) throw JavaException(g_start.failure->javaClass, g_start.failure->message);
   return launched;
 }
 
 void JavaVm::StartInBackground(const JavaVmOptions& options) {
-  std::lock_guard lock(g_startMutex);
+  std::lock_guard lock(g_start.mutex);
   try {
     Launch(options);
   } catch (const JavaException&) {

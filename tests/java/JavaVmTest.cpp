@@ -138,7 +138,10 @@ TEST(JavaVm, TheMainThreadKeepsItsWholeStack) {
   ASSERT_GE(room, wanted) << "only " << room / 1024 << " KiB of stack left below this frame";
   EXPECT_EQ(UseStack(static_cast<int>(wanted / (64 * 1024))), static_cast<int>(wanted / 65536) + 1);
 
-  // Java code on this thread still ends a runaway recursion with StackOverflowError.
+  // Java code on this thread still ends a runaway recursion with StackOverflowError. (Not under
+  // ThreadSanitizer, which reports the allocation in HotSpot's overflow handler as a
+  // signal-unsafe call.)
+#if !defined(__SANITIZE_THREAD__)
   try {
     engine::JavaObject::CallStatic<bool>("java.util.regex.Pattern", "matches", "(a|b)*",
                                          std::string(1 << 20, 'a'));
@@ -146,6 +149,7 @@ TEST(JavaVm, TheMainThreadKeepsItsWholeStack) {
   } catch (const engine::JavaException& e) {
     EXPECT_EQ(e.JavaClass(), "java.lang.StackOverflowError") << e.what();
   }
+#endif
 }
 
 }  // namespace
