@@ -36,39 +36,46 @@ std::vector<JavaType> ParameterTypes(JNIEnv* env, jobject member, jmethodID gett
   return result;
 }
 
+// Calls `read` with each element of the reflection array that `getter` returns for `cls`, each
+// in a local frame of its own.
+template <class Read>
+void ForEachReflected(JNIEnv* env, jclass cls, jmethodID getter, Read read) {
+  auto items = static_cast<jobjectArray>(env->CallObjectMethod(cls, getter));
+  JavaInterop::Check(env);
+  for (jsize i = 0, n = env->GetArrayLength(items); i < n; ++i) {
+    JavaLocalFrame item(env, 8);
+    read(env->GetObjectArrayElement(items, i));
+  }
+}
+
+// A method or constructor with its parameter types (read by `parameterTypes`).
+JavaMember MemberOf(JNIEnv* env, jobject reflected, jmethodID parameterTypes) {
+  JavaMember member;
+  member.id = env->FromReflectedMethod(reflected);
+  member.parameters = ParameterTypes(env, reflected, parameterTypes);
+  return member;
+}
+
 // Reads the public methods and constructors of a class; called once per class, under its lock.
 void LoadMembers(JNIEnv* env, JavaClassInfo& info) {
   const KnownClasses& k = Known();
   info.methods.clear();  // a failed earlier attempt may have left some
   info.constructors.clear();
   JavaLocalFrame frame(env, 16);
-  auto methods = static_cast<jobjectArray>(env->CallObjectMethod(info.cls, k.classGetMethods));
-  JavaInterop::Check(env);
-  for (jsize i = 0, n = env->GetArrayLength(methods); i < n; ++i) {
-    JavaLocalFrame item(env, 8);
-    jobject method = env->GetObjectArrayElement(methods, i);
-    JavaMember member;
-    member.id = env->FromReflectedMethod(method);
+  ForEachReflected(env, info.cls, k.classGetMethods, [&](jobject method) {
+    JavaMember member = MemberOf(env, method, k.methodGetParameterTypes);
     member.isStatic = (env->CallIntMethod(method, k.methodGetModifiers) & kModifierStatic);
-    member.parameters = ParameterTypes(env, method, k.methodGetParameterTypes);
     auto result = static_cast<jclass>(env->CallObjectMethod(method, k.methodGetReturnType));
     JavaInterop::Check(env);
     member.result = TypeOf(env, result);
-    std::string name = JavaInterop::CallString(env, method, k.methodGetName);
-    info.methods[name].push_back(std::move(member));
-  }
-  auto constructors =
-      static_cast<jobjectArray>(env->CallObjectMethod(info.cls, k.classGetConstructors));
-  JavaInterop::Check(env);
-  for (jsize i = 0, n = env->GetArrayLength(constructors); i < n; ++i) {
-    JavaLocalFrame item(env, 8);
-    jobject constructor = env->GetObjectArrayElement(constructors, i);
-    JavaMember member;
-    member.id = env->FromReflectedMethod(constructor);
-    member.parameters = ParameterTypes(env, constructor, k.constructorGetParameterTypes);
+    info.methods[JavaInterop::CallString(env, method, k.methodGetName)].push_back(
+        std::move(member));
+  });
+  ForEachReflected(env, info.cls, k.classGetConstructors, [&](jobject constructor) {
+    JavaMember member = MemberOf(env, constructor, k.constructorGetParameterTypes);
     member.result = {JavaKind::Object, nullptr, info.name};
     info.constructors.push_back(std::move(member));
-  }
+  });
   info.loaded = true;
 }
 
