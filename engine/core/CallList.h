@@ -33,11 +33,13 @@ class CallList {
   /// Entries from index 0 up; a removed component's entry reads null until Compact.
   std::size_t size() const { return entries_.size(); }
   const Entry& operator[](std::size_t i) const { return entries_[i]; }
-  /// Starts loading entry i's component and object into the cache.
+  /// Starts loading entry i's component (its start and its bookkeeping) and object into the
+  /// cache.
   void Prefetch(std::size_t i) const {
     const Entry& e = entries_[i];
     if (!e.component) return;
     __builtin_prefetch(e.component);
+    __builtin_prefetch(&e.component->state_);
     __builtin_prefetch(e.object);
   }
   /// Starts loading entry i's transform; best called once its object is likely cached.

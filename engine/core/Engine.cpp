@@ -368,7 +368,7 @@ void Engine::Impl::RunStarts() {
 void Engine::Impl::RunUpdates(const detail::CallList& list, bool late) {
   // The components are scattered over the heap: fetch each one, its object and its transform
   // ahead of the call, so that many cache misses are in flight at once instead of one per step.
-  constexpr std::size_t kAhead = 8;
+  constexpr std::size_t kAhead = 16;
   std::size_t n = list.size();
   for (std::size_t i = 0; i < n; ++i) {
     if (i + 2 * kAhead < n) list.Prefetch(i + 2 * kAhead);
