@@ -117,8 +117,8 @@ void Engine::RunOnGUI() {
   Impl& s = *impl_;
   std::size_t n = s.guis.size();
   for (std::size_t i = 0; i < n; ++i) {
-    Component* c = s.guis[i].component;
-    if (c && s.Callable(c)) ComponentEvents::Gui(*c);
+    const detail::CallList::Entry& e = s.guis[i];
+    if (s.Callable(e)) ComponentEvents::Gui(*e.component);
   }
 }
 
@@ -147,9 +147,12 @@ Component& Engine::persistentRunner() {
 
 // ── Lifecycle ───────────────────────────────────────────────────────────────────────────
 
-bool Engine::Impl::Callable(const Component* c) const {
-  return c->state_.live && !c->state_.destroyRequested && !c->gameObject_->dying_;
+bool Engine::Impl::Callable(const detail::CallList::Entry& e) const {
+  return e.component && e.component->state_.live && !e.component->state_.destroyRequested &&
+         !e.object->dying_;
 }
+
+bool Engine::Impl::Callable(Component* c) const { return Callable({c, c->gameObject_}); }
 
 GameObject* Engine::Impl::CreateObject(std::string name, Transform* parent,
                                        std::unique_ptr<Transform> transform,
@@ -373,8 +376,9 @@ void Engine::Impl::RunUpdates(const detail::CallList& list, bool late) {
   for (std::size_t i = 0; i < n; ++i) {
     if (i + 2 * kAhead < n) list.Prefetch(i + 2 * kAhead);
     if (i + kAhead < n) list.PrefetchTransform(i + kAhead);
-    Component* c = list[i].component;
-    if (!c || !c->state_.started || !Callable(c)) continue;
+    const detail::CallList::Entry& e = list[i];
+    if (!Callable(e) || !e.component->state_.started) continue;
+    Component* c = e.component;
     if (late)
       ComponentEvents::Guard(*c, "LateUpdate", [c] { c->LateUpdate(); });
     else

@@ -102,7 +102,9 @@ struct Engine::Impl {
   void ResumeCoroutines();
   void CompactLists();
 
-  bool Callable(const Component* c) const;
+  /// Active, enabled and not being destroyed: its hooks may run.
+  bool Callable(const detail::CallList::Entry& e) const;
+  bool Callable(Component* c) const;
 };
 
 }  // namespace engine
