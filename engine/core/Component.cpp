@@ -24,7 +24,7 @@ bool Component::isActiveAndEnabled() const {
 }
 
 bool Component::IsDestroying() const {
-  return destroyRequested_ || (gameObject_ && gameObject_->IsDestroying());
+  return state_.destroyRequested || (gameObject_ && gameObject_->IsDestroying());
 }
 
 CoroutineHandle Component::StartCoroutine(Coroutine body) {

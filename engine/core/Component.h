@@ -7,6 +7,8 @@
 // `bool operator==(const X&) const = default;`, its authored comparison, which the copy test
 // checks for every template (AuthoredStateDifferences).
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,32 @@ namespace engine {
 class GameObject;
 class Transform;
 class Collider2D;
+
+namespace detail {
+class CallList;
+
+/// The per-frame call lists a component can be on (see CallList).
+enum CallListId : std::uint8_t {
+  kLiveList,
+  kUpdateList,
+  kLateUpdateList,
+  kGuiList,
+  kCallListCount
+};
+
+/// The engine's bookkeeping of one component, kept in one place so that a frame's walk over the
+/// call lists touches one cache line of each component rather than one per flag.
+struct LifeState {
+  bool awoken = false;
+  bool live = false;  // OnEnable ran and OnDisable has not
+  bool started = false;
+  bool inStartQueue = false;
+  bool destroyRequested = false;
+  bool freed = false;
+  std::uint8_t calls = 0;  // bit per call list beyond the live one: the hooks its type overrides
+  std::array<int, kCallListCount> slot{-1, -1, -1, -1};  // index in each list, -1 when absent
+};
+}  // namespace detail
 
 class Component : public Object {
  public:
@@ -86,15 +114,11 @@ class Component : public Object {
   friend struct detail::CoroutineState;
   friend class ComponentEvents;
 
+  friend class detail::CallList;
+
   bool enabled_ = true;
   Runtime<GameObject*> gameObject_;
-  Runtime<bool> awoken_;
-  Runtime<bool> live_;  // OnEnable ran and OnDisable has not
-  Runtime<bool> started_;
-  Runtime<bool> inStartQueue_;
-  Runtime<bool> destroyRequested_;
-  Runtime<bool> freed_;
-  Runtime<int> liveIndex_{-1};
+  Runtime<detail::LifeState> state_;
   Runtime<std::vector<std::shared_ptr<detail::CoroutineState>>> coroutines_;
 };
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/CallList.h"
 #include "engine/core/Coroutine.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Event.h"
@@ -52,7 +53,11 @@ struct Engine::Impl {
   Event<const Scene&, const Scene&> activeSceneChanged;
 
   // Lifecycle bookkeeping.
-  std::vector<Component*> live;  // active and enabled; null slots are compacted each frame
+  // Active and enabled components, all of them and by the hooks their types override.
+  detail::CallList live{detail::kLiveList};
+  detail::CallList updates{detail::kUpdateList};
+  detail::CallList lateUpdates{detail::kLateUpdateList};
+  detail::CallList guis{detail::kGuiList};
   std::vector<Component*> startQueue;
   int constructionDepth = 0;
   std::vector<GameObject*> deferred;  // objects whose hooks wait for the construction to end
@@ -92,11 +97,14 @@ struct Engine::Impl {
   // Frame phases.
   void DeliverAppEvents();
   void RunStarts();
-  void RunUpdates(bool late);
+  /// Update or LateUpdate of every started component on the list, in its order.
+  void RunUpdates(const detail::CallList& list, bool late);
   void ResumeCoroutines();
-  void CompactLive();
+  void CompactLists();
 
-  bool Callable(const Component* c) const;
+  /// Active, enabled and not being destroyed: its hooks may run.
+  bool Callable(const detail::CallList::Entry& e) const;
+  bool Callable(Component* c) const;
 };
 
 }  // namespace engine

@@ -44,6 +44,7 @@ GameObject* GameObject::Create(std::string name, Transform* parent, std::unique_
 void GameObject::Attach(std::unique_ptr<Component> component, Cloner cloner) {
   Component* raw = component.get();
   raw->gameObject_ = this;
+  raw->state_.calls = cloner->calls;
   components_.push_back(std::move(component));
   cloners_.push_back(cloner);
   Core().SyncComponent(raw);

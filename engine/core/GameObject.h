@@ -3,6 +3,7 @@
 // sits in the hierarchy. The engine owns every GameObject; everyone else holds Ref<> handles.
 // Creation, activation and reparenting take effect at once; Destroy at the end of the frame.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -75,14 +76,14 @@ class GameObject final : public Object {
   template <class T>
   T* GetComponent() const {
     for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyRequested_) return t;
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->state_.destroyRequested) return t;
     return nullptr;
   }
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
     for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyRequested_) out.push_back(t);
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->state_.destroyRequested) out.push_back(t);
     return out;
   }
   /// Self first, then descendants in hierarchy order; active objects only unless asked.
@@ -113,11 +114,13 @@ class GameObject final : public Object {
   friend class Transform;
   friend void DontDestroyOnLoad(GameObject*);
   friend std::vector<std::string> AuthoredStateDifferences(const GameObject&, const GameObject&);
-  /// What a component's concrete type can do: copy itself, and compare its authored state
-  /// (nullopt when the type declares no comparison of its own).
+  /// What a component's concrete type can do: copy itself, compare its authored state
+  /// (nullopt when the type declares no comparison of its own), and which per-frame hooks it
+  /// overrides (bits of detail::CallListId).
   struct ComponentType {
     std::unique_ptr<Component> (*copy)(const Component&);
     std::optional<bool> (*sameAuthored)(const Component&, const Component&);
+    std::uint8_t calls;
   };
   using Cloner = const ComponentType*;
   GameObject(std::string name, std::unique_ptr<Transform> transform);
@@ -144,16 +147,33 @@ class GameObject final : public Object {
       return std::nullopt;
     }
   }
+  // A hook counts as overridden unless T is seen to inherit Component's own; a hook T declares
+  // out of reach of this class also counts, so the test can only err towards calling.
+  template <class T>
+  static constexpr std::uint8_t CallsOf() {
+    constexpr bool updates = !requires {
+      requires std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+    };
+    constexpr bool lateUpdates = !requires {
+      requires std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
+    };
+    constexpr bool guis = !requires {
+      requires std::is_same_v<decltype(&T::OnGUI), void (Component::*)()>;
+    };
+    return static_cast<std::uint8_t>((updates ? 1u << detail::kUpdateList : 0u) |
+                                     (lateUpdates ? 1u << detail::kLateUpdateList : 0u) |
+                                     (guis ? 1u << detail::kGuiList : 0u));
+  }
   template <class T>
   static Cloner TypeOf() {
-    static constexpr ComponentType type{&CloneOf<T>, &SameAuthoredOf<T>};
+    static constexpr ComponentType type{&CloneOf<T>, &SameAuthoredOf<T>, CallsOf<T>()};
     return &type;
   }
   template <class T>
   static void CollectInChildren(const GameObject& go, bool includeInactive, std::vector<T*>& out) {
     if (!includeInactive && !go.activeInHierarchy()) return;
     for (const auto& c : go.components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyRequested_) out.push_back(t);
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->state_.destroyRequested) out.push_back(t);
     for (const Transform* child : go.transform_->children_)
       CollectInChildren<T>(child->gameObject(), includeInactive, out);
   }
