@@ -1,27 +1,50 @@
 // The cost of the Java interop itself (engine/java): starting the embedded JVM and the memory it
-// adds, a plain call into Java, and a proxy round trip both ways (C++ → Java proxy → C++
-// handler, and a Java thread calling a C++ handler).
+// adds, the game's start with it, a plain call into Java, and a proxy round trip both ways (C++ →
+// Java proxy → C++ handler, and a Java thread calling a C++ handler).
 //
-// A JVM starts once per process, so its start is measured in child processes: this binary runs
-// itself with --jvm-start-child, which starts the JVM, loads the SDK bridge class and prints
-// the time and the resident memory added.
+// A JVM starts once per process, so starts are measured in child processes: this binary runs
+// itself with a child flag and reads what the child prints.
+//   --jvm-start-child: starts the JVM, loads the SDK bridge class, prints the time each took and
+//     the resident memory added.
+//   --sdk-sample-child DIR: runs what `orchard-trio --headless --scene SdkSample --data-dir DIR`
+//     runs, and prints the monotonic clock when the first frame was drawn and when the SDK was
+//     ready (the scene's buy button active). The parent counts from just before it spawned the
+//     child, so loading the executable and its libraries counts too.
 
 #include <benchmark/benchmark.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "engine/app/HeadlessApp.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/io/Paths.h"
+#include "engine/java/JavaActivity.h"
 #include "engine/java/JavaObject.h"
 #include "engine/java/JavaProxy.h"
 #include "engine/java/JavaVm.h"
+#include "game/content/GameContent.h"
+
+extern char** environ;
 
 namespace {
 
-constexpr char kChildFlag[] = "--jvm-start-child";
+using Clock = std::chrono::steady_clock;
+
+constexpr char kJvmStartFlag[] = "--jvm-start-child";
+constexpr char kSdkSampleFlag[] = "--sdk-sample-child";
 
 double ResidentMegabytes() {
   std::ifstream statm("/proc/self/statm");
@@ -30,31 +53,95 @@ double ResidentMegabytes() {
   return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
+double SecondsSince(Clock::time_point start) {
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
 int RunJvmStartChild() {
   double before = ResidentMegabytes();
-  auto start = std::chrono::steady_clock::now();
+  auto start = Clock::now();
   engine::JavaVm::Start();
-  double started = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  double started = SecondsSince(start);
   engine::JavaObject bridge("org.orchardtrio.orbit.OrbitBridge");
-  double ready = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  std::printf("%f %f %f\n", started, ready, ResidentMegabytes() - before);
+  std::printf("%f %f %f\n", started, SecondsSince(start), ResidentMegabytes() - before);
   return 0;
 }
 
-void BM_JvmStart(benchmark::State& state) {
-  char self[4096] = {};
-  if (readlink("/proc/self/exe", self, sizeof self - 1) <= 0) {
-    state.SkipWithError("cannot find this executable");
-    return;
+// The moments a child reports, in the order it prints them.
+enum class Moment { kFirstFrame, kFirstFrameWithJvm, kSdkReady };
+constexpr int kMoments = 3;
+
+int RunSdkSampleChild(const char* dataDir) {
+  engine::Debug::SetEnabled(false);  // as the game runs without --log
+  engine::Paths::SetPersistentDataPath(dataDir);
+  engine::JavaActivity::SetDataDirectory(engine::Paths::PersistentDataPath());
+  engine::Paths::SetAssetsPath(ORCHARD_ASSETS_DIR);
+  engine::HeadlessApp app;
+  game::RegisterGameContent();
+  engine::SceneManager::LoadScene("SdkSample");
+  std::vector<long long> moments;
+  auto reached = [&](Moment moment) {
+    if (moments.size() == static_cast<std::size_t>(moment))
+      moments.push_back(Clock::now().time_since_epoch().count());
+  };
+  constexpr int kFrameLimit = 60 * 30;  // the scene paces its frames to the wall clock
+  for (int frame = 0; frame < kFrameLimit; ++frame) {
+    app.Step();
+    reached(Moment::kFirstFrame);
+    if (engine::JavaVm::IsRunning()) reached(Moment::kFirstFrameWithJvm);
+    engine::GameObject* button = engine::GameObject::Find("btnBuyCoins");
+    if (button && button->activeInHierarchy()) {
+      reached(Moment::kSdkReady);
+      for (long long at : moments) std::printf("%lld ", at);
+      std::fflush(stdout);
+      std::_Exit(0);  // the SDK's threads keep running: no exit handlers
+    }
   }
+  std::fprintf(stderr, "SdkSample: the SDK was not ready after %d frames\n", kFrameLimit);
+  return 1;
+}
+
+// Runs this executable with `args`; the child's standard output, or nullopt when it failed.
+// `spawned` is the monotonic clock just before the child was spawned.
+std::optional<std::string> RunSelf(const std::vector<std::string>& args,
+                                   Clock::time_point& spawned) {
+  std::string self = std::filesystem::read_symlink("/proc/self/exe");
+  std::vector<std::string> texts = {self};
+  texts.insert(texts.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& text : texts) argv.push_back(text.data());
+  argv.push_back(nullptr);
+  int out[2];
+  if (pipe(out) != 0) return std::nullopt;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&actions, out[0]);
+  posix_spawn_file_actions_addclose(&actions, out[1]);
+  pid_t pid = 0;
+  spawned = Clock::now();
+  int failed = posix_spawn(&pid, self.c_str(), &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(out[1]);
+  std::string text;
+  char buffer[256];
+  for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) text.append(buffer, n);
+  close(out[0]);
+  int status = 0;
+  if (failed || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status))
+    return std::nullopt;
+  return text;
+}
+
+void BM_JvmStart(benchmark::State& state) {
   double rss = 0;
   double ready = 0;
   for (auto _ : state) {
-    std::unique_ptr<FILE, int (*)(FILE*)> child(
-        popen(("'" + std::string(self) + "' " + kChildFlag).c_str(), "r"), pclose);
+    Clock::time_point spawned;
+    std::optional<std::string> out = RunSelf({kJvmStartFlag}, spawned);
     double started = 0;
-    if (!child || std::fscanf(child.get(), "%lf %lf %lf", &started, &ready, &rss) != 3) {
-      state.SkipWithError("the --jvm-start-child run printed nothing");
+    if (!out || std::sscanf(out->c_str(), "%lf %lf %lf", &started, &ready, &rss) != 3) {
+      state.SkipWithError("the --jvm-start-child run failed");
       return;
     }
     state.SetIterationTime(started);
@@ -63,6 +150,39 @@ void BM_JvmStart(benchmark::State& state) {
   state.counters["with_sdk_class_ms"] = ready * 1000;
 }
 BENCHMARK(BM_JvmStart)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// Process start to a moment of SdkSample's start, signed in to the account that an untimed
+// first run created: its first frame, the first frame drawn with the JVM running, the SDK ready.
+// One child per repetition, so that the median of the repetitions is the median start.
+void BM_SdkSampleStart(benchmark::State& state, Moment moment) {
+  std::filesystem::path data =
+      std::filesystem::temp_directory_path() / ("orchard-bench-sdk-" + std::to_string(getpid()));
+  std::filesystem::remove_all(data);
+  Clock::time_point spawned;
+  if (!RunSelf({kSdkSampleFlag, data.string()}, spawned)) {
+    state.SkipWithError("the --sdk-sample-child run failed");
+    return;
+  }
+  for (auto _ : state) {
+    std::optional<std::string> out = RunSelf({kSdkSampleFlag, data.string()}, spawned);
+    long long at[kMoments] = {};
+    if (!out || std::sscanf(out->c_str(), "%lld %lld %lld", &at[0], &at[1], &at[2]) != kMoments) {
+      state.SkipWithError("the --sdk-sample-child run failed");
+      break;
+    }
+    Clock::time_point reached{Clock::duration(at[static_cast<int>(moment)])};
+    state.SetIterationTime(std::chrono::duration<double>(reached - spawned).count());
+  }
+  std::filesystem::remove_all(data);
+}
+void SdkSampleRuns(benchmark::internal::Benchmark* b) {
+  b->UseManualTime()->Iterations(1)->Repetitions(11)->ReportAggregatesOnly();
+  b->Unit(benchmark::kMillisecond);
+}
+BENCHMARK_CAPTURE(BM_SdkSampleStart, first_frame, Moment::kFirstFrame)->Apply(SdkSampleRuns);
+BENCHMARK_CAPTURE(BM_SdkSampleStart, first_frame_with_jvm, Moment::kFirstFrameWithJvm)
+    ->Apply(SdkSampleRuns);
+BENCHMARK_CAPTURE(BM_SdkSampleStart, sdk_ready, Moment::kSdkReady)->Apply(SdkSampleRuns);
 
 void BM_CallJavaMethod(benchmark::State& state) {
   engine::JavaObject list("java.util.ArrayList");
@@ -118,7 +238,8 @@ BENCHMARK(BM_ProxyCallFromJavaThread)->UseManualTime()->Iterations(20);
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc > 1 && std::string(argv[1]) == kChildFlag) return RunJvmStartChild();
+  if (argc > 1 && std::string(argv[1]) == kJvmStartFlag) return RunJvmStartChild();
+  if (argc > 2 && std::string(argv[1]) == kSdkSampleFlag) return RunSdkSampleChild(argv[2]);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

@@ -21,6 +21,7 @@ using game::NotificationPopup;
 /// Fills the overlay: 3 visible, 24 waiting, none expiring.
 NotificationOverlay& FillOverlay(HeadlessApp& app, NotificationPopup::Options& options) {
   game::RegisterNoticeTemplates();
+  NotificationOverlay& overlay = NotificationOverlay::Install();
   options.Duration = 1e6f;
   options.MergeKey = "bench";
   options.MergeWindow = 1e6f;
@@ -34,7 +35,7 @@ NotificationOverlay& FillOverlay(HeadlessApp& app, NotificationPopup::Options& o
   waiting.Duration = 1e6f;
   for (int i = 0; i < 24; ++i) NotificationPopup::Show("Waiting " + std::to_string(i), waiting);
   app.Step();
-  return NotificationOverlay::GetOrCreate();
+  return overlay;
 }
 
 void BM_NoticesFrame(benchmark::State& state) {

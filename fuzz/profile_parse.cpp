@@ -1,6 +1,8 @@
 // Fuzzes the save-file reader. A document it accepts must be written exactly as the JSON
-// library writes it, read back unchanged, and its progress check must not fail.
+// library writes it, read back unchanged, its progress check must not fail, and its next wallet
+// stamp must be later than the one it holds or refused (only at the largest stamp).
 
+#include <climits>
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
@@ -41,5 +43,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   game::Json reread = game::ProfileDocument::Parse(written, kOwner, false);
   if (reread != document) std::abort();
   game::ProfileDocument::HasProgress(document);
+  const std::int64_t stamp = document.at("walletAt").get<std::int64_t>();
+  try {
+    if (game::ProfileDocument::NextWalletAt(document, 0) <= stamp) std::abort();
+  } catch (const game::InvalidDataError&) {
+    if (stamp != INT64_MAX) std::abort();
+  }
   return 0;
 }

@@ -3,15 +3,15 @@
 #include "engine/app/EngineModules.h"
 #include "engine/app/FrameLoop.h"
 #include "engine/backend_sdl/SdlBackend.h"
-#include "engine/core/EngineImpl.h"
+#include "engine/core/EngineHost.h"
 
 namespace engine {
 
 App::App(Options options)
-    : backend_(std::make_unique<SdlBackend>(SdlBackend::Options{
-          options.width, options.height, options.title, options.letterbox})),
+    : backend_(std::make_unique<SdlBackend>(
+          SdlBackend::Options{options.width, options.height, options.title, options.letterbox})),
       engine_(std::make_unique<Engine>()) {
-  engine_->impl().headless = false;
+  EngineHost::SetHeadless(*engine_, false);
   backend_->Init(*engine_);
   EngineModules::Install(*engine_, *backend_);
 }

@@ -10,7 +10,8 @@ class Engine;
 class EngineModules {
  public:
   /// Adds input, 2D physics, resources, streaming assets, audio (a device unless the back end
-  /// is headless), tweens, rendering on the back end's device, the UI and the overlay.
+  /// is headless), tweens, rendering on the back end's device, the UI (with the back end's
+  /// clipboard) and the overlay (reading the input's pointer).
   static void Install(Engine& engine, Backend& backend);
 };
 

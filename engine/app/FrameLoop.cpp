@@ -2,10 +2,10 @@
 
 #include <stdexcept>
 
-#include "engine/app/Backend.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Backend.h"
 
 namespace engine {
 

@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/app/Backend.h"
 #include "engine/app/RunLimits.h"
 #include "engine/core/Engine.h"
+#include "engine/platform/Backend.h"
 
 namespace engine {
 

@@ -19,6 +19,7 @@ namespace engine {
 
 class AudioSource : public Component {
  public:
+  bool operator==(const AudioSource&) const = default;
   /// The source's own clip; nullptr until one is assigned.
   const std::shared_ptr<const AudioClip>& clip() const { return clip_; }
   /// Takes effect at the next Play; what is playing goes on.

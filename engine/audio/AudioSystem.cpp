@@ -22,9 +22,7 @@ constexpr std::array<std::string_view, 2> kClipExtensions{".wav", ".ogg"};
 
 AudioSystem::AudioSystem(Device device) {
   if (device == Device::Default) {
-    std::string error;
-    output_ = MixerAudioOutput::Open(error);
-    if (!output_) Debug::LogWarning("Audio: no audio device (" + error + "); running without sound");
+    output_ = MixerAudioOutput::Open(deviceError_);
   }
   hasDevice_ = output_ != nullptr;
   if (!output_) output_ = std::make_unique<SilentAudioOutput>();
@@ -90,7 +88,8 @@ void AudioSystem::StartVoice(const AudioSource& source, std::shared_ptr<const Au
                              bool oneShot, bool loop, float volumeScale) {
   const double now = Time::unscaledTime();
   std::erase_if(voices_, [&](const Voice& voice) { return !IsSounding(voice, now); });
-  Voice voice{nextVoice_++, source.GetInstanceID(), std::move(clip), oneShot, loop, volumeScale, now};
+  Voice voice{nextVoice_++, source.GetInstanceID(), std::move(clip), oneShot, loop, volumeScale,
+              now};
   const float volume = EffectiveVolume(source, volumeScale);
   record_.push_back({voice.clip->name(), now, Time::frameCount(), oneShot, loop, volume});
   output_->Play(voice.id, voice.clip->samples_, loop, volume);

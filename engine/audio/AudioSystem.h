@@ -22,17 +22,17 @@ class AudioSystem : public EngineSystem {
  public:
   enum class Device {
     None,     ///< headless: nothing is heard; plays are recorded and timed all the same
-    Default,  ///< the default audio device through SDL_mixer; None (and a log line) without one
+    Default,  ///< the default audio device through SDL_mixer; silent without one (deviceError())
   };
 
   /// One started sound, as recorded.
   struct PlayRecord {
-    std::string clip;    ///< the clip's name
-    double time = 0;     ///< Time::unscaledTime() when it started, seconds
+    std::string clip;  ///< the clip's name
+    double time = 0;   ///< Time::unscaledTime() when it started, seconds
     std::int64_t frame = 0;
     bool oneShot = false;  ///< PlayOneShot; otherwise the source's own clip (Play)
     bool loop = false;
-    float volume = 1;    ///< source volume × one-shot scale (0 while muted)
+    float volume = 1;  ///< source volume × one-shot scale (0 while muted)
   };
 
   /// A sound playing now.
@@ -53,6 +53,9 @@ class AudioSystem : public EngineSystem {
   std::shared_ptr<const AudioClip> LoadClip(std::string_view name);
   /// Whether sound reaches a device.
   bool hasDevice() const { return hasDevice_; }
+  /// Why a Default device could not be opened (empty when it was, or for None): the app says
+  /// so once, as it sees fit, and sound is silent.
+  const std::string& deviceError() const { return deviceError_; }
 
   /// Every play since the system started (or since ClearRecord), in order.
   const std::vector<PlayRecord>& record() const { return record_; }
@@ -84,6 +87,7 @@ class AudioSystem : public EngineSystem {
 
   std::unique_ptr<AudioOutput> output_;
   bool hasDevice_ = false;
+  std::string deviceError_;
   std::unordered_map<std::string, std::shared_ptr<AudioClip>> clips_;
   std::vector<Voice> voices_;
   std::vector<PlayRecord> record_;

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "engine/audio/QuietAlsaScope.h"
+
 namespace engine {
 namespace {
 
@@ -17,6 +19,7 @@ int MixerVolume(float volume) {
 }  // namespace
 
 std::unique_ptr<MixerAudioOutput> MixerAudioOutput::Open(std::string& error) {
+  QuietAlsaScope quiet;  // a failed open is reported once, by the caller
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     error = SDL_GetError();
     return nullptr;

@@ -1,56 +1,121 @@
 #include "engine/automation/Script.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
+#include <cmath>
+#include <cstdio>
 #include <map>
 #include <optional>
-#include <sstream>
+#include <utility>
+
+#include "engine/automation/ScriptKeys.h"
 
 namespace engine {
 namespace {
 
-std::string Trim(std::string_view s) {
-  std::size_t b = s.find_first_not_of(" \t\r");
-  if (b == std::string_view::npos) return {};
-  std::size_t e = s.find_last_not_of(" \t\r");
-  return std::string(s.substr(b, e - b + 1));
-}
-
-// Splits off the first word (or double-quoted phrase); returns it and leaves the rest in `rest`.
-std::optional<std::string> NextWord(std::string& rest) {
-  rest = Trim(rest);
-  if (rest.empty()) return std::nullopt;
-  std::string word;
-  if (rest.front() == '"') {
-    std::size_t close = rest.find('"', 1);
-    if (close == std::string::npos) return std::nullopt;
-    word = rest.substr(1, close - 1);
-    rest = rest.substr(close + 1);
-  } else {
-    std::size_t space = rest.find_first_of(" \t");
-    word = rest.substr(0, space);
-    rest = space == std::string::npos ? std::string{} : rest.substr(space);
-  }
-  return word;
-}
-
-std::optional<double> Number(const std::string& s) {
-  double v = 0;
-  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-  if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
-  return v;
-}
-
-std::string Unquote(std::string s) {
-  if (s.size() >= 2 && s.front() == '"' && s.back() == '"') return s.substr(1, s.size() - 2);
-  return s;
-}
+// The longest wait or timeout a script may ask for: a day of game time.
+constexpr double kMaxSeconds = 24 * 60 * 60;
 
 using Kind = ScriptCommand::Kind;
 
-}  // namespace
+// What is wrong with the line being parsed; caught by ParseScript and given its line number.
+struct LineProblem {
+  std::string message;
+};
 
-std::variant<std::vector<ScriptCommand>, ScriptError> ParseScript(const std::string& text) {
-  static const std::map<std::string, Kind> kKinds = {
+std::string_view Trim(std::string_view s) {
+  std::size_t b = s.find_first_not_of(" \t\r");
+  if (b == std::string_view::npos) return {};
+  std::size_t e = s.find_last_not_of(" \t\r");
+  return s.substr(b, e - b + 1);
+}
+
+bool IsControl(unsigned char c) { return (c < 0x20 && c != '\t' && c != '\r') || c == 0x7f; }
+
+// The words of one line after its command: plain words or double-quoted phrases.
+class Words {
+ public:
+  Words(std::string_view command, std::string_view rest) : command_(command), rest_(rest) {}
+
+  /// The next word, or nullopt at the end of the line.
+  std::optional<std::string> Next() {
+    rest_ = Trim(rest_);
+    if (rest_.empty()) return std::nullopt;
+    if (rest_.front() == '"') {
+      std::size_t close = rest_.find('"', 1);
+      if (close == std::string_view::npos) throw Unterminated();
+      std::string word(rest_.substr(1, close - 1));
+      rest_.remove_prefix(close + 1);
+      return word;
+    }
+    std::size_t space = std::min(rest_.find_first_of(" \t"), rest_.size());
+    std::string word(rest_.substr(0, space));
+    rest_.remove_prefix(space);
+    return word;
+  }
+
+  /// An object name or path that must be there.
+  std::string Name() {
+    auto word = Next();
+    if (!word || word->empty()) throw LineProblem{command_ + " needs an object name"};
+    return *word;
+  }
+
+  /// A wait or timeout in seconds: finite, from 0 to a day.
+  double Seconds() {
+    auto word = Next();
+    if (!word) throw LineProblem{command_ + " needs a number of seconds"};
+    auto n = Number(*word);
+    if (!n || *n < 0 || *n > kMaxSeconds)
+      throw LineProblem{command_ + " needs seconds from 0 to " + FormatScriptNumber(kMaxSeconds) +
+                        " (one day), not '" + *word + "'"};
+    return *n;
+  }
+
+  /// A screen coordinate in pixels: finite and not negative.
+  double Pixels(const char* usage) {
+    auto word = Next();
+    auto n = word ? Number(*word) : std::nullopt;
+    if (!n || *n < 0)
+      throw LineProblem{command_ + " needs " + usage + " in pixels" +
+                        (word ? ", not '" + *word + "'" : std::string())};
+    return *n;
+  }
+
+  /// The rest of the line as text; one pair of surrounding quotes is taken off.
+  std::string Text() {
+    std::string_view text = Trim(std::exchange(rest_, {}));
+    if (text.empty() || text.front() != '"') return std::string(text);
+    if (text.size() < 2 || text.back() != '"') throw Unterminated();
+    return std::string(text.substr(1, text.size() - 2));
+  }
+
+  bool AtEnd() const { return Trim(rest_).empty(); }
+
+  /// Refuses anything left on the line.
+  void End() {
+    if (!AtEnd())
+      throw LineProblem{"unexpected '" + std::string(Trim(rest_)) + "' after " + command_};
+  }
+
+ private:
+  static LineProblem Unterminated() {
+    return LineProblem{"unterminated quote: a \" that nothing closes"};
+  }
+  static std::optional<double> Number(const std::string& s) {
+    double v = 0;
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec != std::errc() || end != s.data() + s.size() || !std::isfinite(v)) return std::nullopt;
+    return v;
+  }
+
+  std::string command_;
+  std::string_view rest_;
+};
+
+ScriptCommand ParseLine(std::string_view line, int lineNo) {
+  static const std::map<std::string, Kind, std::less<>> kKinds = {
       {"wait", Kind::Wait},
       {"waitfor", Kind::WaitFor},
       {"tap", Kind::Tap},
@@ -62,81 +127,125 @@ std::variant<std::vector<ScriptCommand>, ScriptError> ParseScript(const std::str
       {"expect-active", Kind::ExpectActive},
       {"expect-inactive", Kind::ExpectInactive},
       {"expect-text", Kind::ExpectText},
+      {"list", Kind::List},
       {"quit", Kind::Quit},
   };
-  std::vector<ScriptCommand> commands;
-  std::istringstream in(text);
-  std::string raw;
-  for (int lineNo = 1; std::getline(in, raw); ++lineNo) {
-    std::string line = Trim(raw);
-    if (line.empty() || line.front() == '#') continue;
-    auto fail = [&](const std::string& why) {
-      return ScriptError{"line " + std::to_string(lineNo) + ": " + why + ": " + line};
-    };
-    std::string rest = line;
-    std::string word = *NextWord(rest);
-    auto kind = kKinds.find(word);
-    if (kind == kKinds.end()) return fail("unknown command '" + word + "'");
-    ScriptCommand c{kind->second, lineNo, line, {}, {}, 0, 0, 0, 0, 0};
-    auto needName = [&]() -> bool {
-      auto n = NextWord(rest);
-      if (!n || n->empty()) return false;
-      c.name = *n;
-      return true;
-    };
-    auto needNumber = [&](double& out, bool positiveOrZero) -> bool {
-      auto w = NextWord(rest);
-      auto n = w ? Number(*w) : std::nullopt;
-      if (!n || (positiveOrZero && *n < 0)) return false;
-      out = *n;
-      return true;
-    };
-    switch (c.kind) {
-      case Kind::Wait:
-        if (!needNumber(c.number, true)) return fail("wait needs seconds");
-        break;
-      case Kind::WaitFor:
-        if (!needName()) return fail("waitfor needs an object name");
-        c.number = 10;
-        if (!Trim(rest).empty() && !needNumber(c.number, true)) return fail("bad timeout");
-        break;
-      case Kind::Tap:
-      case Kind::ExpectActive:
-      case Kind::ExpectInactive:
-        if (!needName()) return fail(word + " needs an object name");
-        break;
-      case Kind::Key:
-      case Kind::Screenshot:
-        if (!needName()) return fail(word + " needs an argument");
-        break;
-      case Kind::TapAt:
-        if (!needNumber(c.number, true) || !needNumber(c.number2, true))
-          return fail("tapat needs X and Y in pixels");
-        break;
-      case Kind::Drag:
-        if (!needNumber(c.number, true) || !needNumber(c.number2, true) || !needNumber(c.x2, true) ||
-            !needNumber(c.y2, true))
-          return fail("drag needs X1 Y1 X2 Y2 in pixels");
-        c.seconds = 0.3;
-        if (!Trim(rest).empty() && (!needNumber(c.seconds, true) || c.seconds <= 0))
-          return fail("bad drag duration");
-        break;
-      case Kind::Type:
-        c.text = Unquote(Trim(rest));
-        rest.clear();
-        break;
-      case Kind::ExpectText:
-        if (!needName()) return fail("expect-text needs an object name");
-        c.text = Unquote(Trim(rest));
-        rest.clear();
-        break;
-      case Kind::Quit:
-        break;
+  std::string_view command = line.substr(0, std::min(line.find_first_of(" \t"), line.size()));
+  auto kind = kKinds.find(command);
+  if (kind == kKinds.end()) throw LineProblem{"unknown command '" + std::string(command) + "'"};
+  Words words(command, line.substr(command.size()));
+  ScriptCommand c{kind->second, lineNo, std::string(line), {}, {}, 0, 0, 0, 0, 0};
+  switch (c.kind) {
+    case Kind::Wait:
+      c.number = words.Seconds();
+      break;
+    case Kind::WaitFor:
+      c.name = words.Name();
+      c.number = words.AtEnd() ? 10 : words.Seconds();
+      break;
+    case Kind::Tap:
+    case Kind::ExpectActive:
+    case Kind::ExpectInactive:
+      c.name = words.Name();
+      break;
+    case Kind::Key: {
+      auto key = words.Next();
+      if (!key) throw LineProblem{"key needs a key name (" + ScriptKeyList() + ")"};
+      std::transform(key->begin(), key->end(), key->begin(),
+                     [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
+      if (!IsScriptKey(*key))
+        throw LineProblem{"no key named '" + *key + "'; keys: " + ScriptKeyList()};
+      c.name = *key;
+      break;
     }
-    if (!Trim(rest).empty()) return fail("unexpected '" + Trim(rest) + "'");
-    commands.push_back(std::move(c));
+    case Kind::Screenshot: {
+      auto file = words.Next();
+      if (!file || file->empty()) throw LineProblem{"screenshot needs a file name"};
+      c.name = *file;
+      break;
+    }
+    case Kind::TapAt:
+      c.number = words.Pixels("X and Y");
+      c.number2 = words.Pixels("X and Y");
+      break;
+    case Kind::Drag:
+      c.number = words.Pixels("X1 Y1 X2 Y2");
+      c.number2 = words.Pixels("X1 Y1 X2 Y2");
+      c.x2 = words.Pixels("X1 Y1 X2 Y2");
+      c.y2 = words.Pixels("X1 Y1 X2 Y2");
+      c.seconds = words.AtEnd() ? 0.3 : words.Seconds();
+      if (c.seconds <= 0) throw LineProblem{"drag needs a duration above 0 seconds"};
+      break;
+    case Kind::Type:
+      c.text = words.Text();
+      break;
+    case Kind::ExpectText:
+      c.name = words.Name();
+      c.text = words.Text();
+      break;
+    case Kind::List:
+      if (!words.AtEnd()) c.name = words.Name();
+      break;
+    case Kind::Quit:
+      break;
+  }
+  words.End();
+  return c;
+}
+
+}  // namespace
+
+std::variant<std::vector<ScriptCommand>, ScriptError> ParseScript(std::string_view text) {
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+  std::vector<ScriptCommand> commands;
+  int lineNo = 1;
+  for (std::size_t start = 0; start < text.size(); ++lineNo) {
+    std::size_t end = std::min(text.find('\n', start), text.size());
+    std::string_view raw = text.substr(start, end - start);
+    start = end + 1;
+    if (auto bad = std::find_if(raw.begin(), raw.end(), [](char c) { return IsControl(c); });
+        bad != raw.end()) {
+      char code[8];
+      std::snprintf(code, sizeof code, "0x%02X", static_cast<unsigned char>(*bad));
+      return ScriptError{lineNo, std::string("not a text script: control byte ") + code + " in \"" +
+                                     SafeExcerpt(raw) + "\""};
+    }
+    std::string_view line = Trim(raw);
+    if (line.empty() || line.front() == '#') continue;
+    try {
+      commands.push_back(ParseLine(line, lineNo));
+    } catch (const LineProblem& problem) {
+      return ScriptError{lineNo, problem.message};
+    }
   }
   return commands;
+}
+
+std::string FormatScriptNumber(double value) {
+  char buffer[32];
+  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return ec == std::errc() ? std::string(buffer, end) : std::string("?");
+}
+
+std::string SafeExcerpt(std::string_view text, std::size_t limit, bool keepNonAscii) {
+  if (keepNonAscii)  // cut between characters, not inside one
+    while (limit < text.size() && limit > 0 &&
+           (static_cast<unsigned char>(text[limit]) & 0xC0) == 0x80)
+      --limit;
+  std::string out;
+  for (std::size_t i = 0; i < text.size() && i < limit; ++i) {
+    auto c = static_cast<unsigned char>(text[i]);
+    if ((c >= 0x20 && c < 0x7f && c != '\\') || (keepNonAscii && c >= 0x80)) {
+      out += static_cast<char>(c);
+    } else {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
+      out += escaped;
+    }
+  }
+  if (text.size() > limit) out += "...";
+  return out;
 }
 
 }  // namespace engine

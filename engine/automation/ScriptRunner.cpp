@@ -1,6 +1,7 @@
 #include "engine/automation/ScriptRunner.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iostream>
 
 #include "engine/automation/ObjectProbe.h"
@@ -31,6 +32,37 @@ bool ExistsInactive(std::string_view name) {
 
 std::string Quote(const std::string& s) { return "\"" + s + "\""; }
 
+std::string Seconds(double seconds) { return FormatScriptNumber(seconds) + " s"; }
+
+std::string NoneActive(const std::string& name) {
+  return "no active object " + Quote(name) +
+         (ExistsInactive(name) ? " (one exists but is inactive)" : "");
+}
+
+std::string Ambiguous(const std::string& name, const std::vector<GameObject*>& matches) {
+  std::string paths;
+  for (const GameObject* match : matches)
+    paths += (paths.empty() ? "" : ", ") + ObjectProbe::PathOf(*match);
+  return Quote(name) + " matches " + std::to_string(matches.size()) + " active objects (" + paths +
+         "); name one by a longer path";
+}
+
+// One line of `list`: the path, the rectangle from the top left, the text shown.
+std::string Describe(const GameObject& object) {
+  std::string line = ObjectProbe::PathOf(object);
+  if (auto rect = ObjectProbe::ScreenRect(object)) {
+    auto px = [](float v) { return std::to_string(std::lround(v)); };
+    const float top = static_cast<float>(Screen::height()) - rect->yMax();
+    line +=
+        "  [" + px(rect->x) + " " + px(top) + " " + px(rect->width) + " " + px(rect->height) + "]";
+  } else {
+    line += "  [no camera shows it]";
+  }
+  if (auto text = ObjectProbe::DisplayedText(object))
+    line += "  \"" + SafeExcerpt(*text, 60, /*keepNonAscii=*/true) + "\"";
+  return line;
+}
+
 }  // namespace
 
 ScriptRunner* ScriptRunner::Launch(std::vector<ScriptCommand> commands, std::string scriptName,
@@ -40,7 +72,7 @@ ScriptRunner* ScriptRunner::Launch(std::vector<ScriptCommand> commands, std::str
   auto* runner = go->AddComponent<ScriptRunner>();
   runner->commands_ = std::move(commands);
   runner->scriptName_ = std::move(scriptName);
-  runner->screenshot_ = std::move(screenshot);
+  runner->screenshot_ = std::make_shared<const Screenshotter>(std::move(screenshot));
   return runner;
 }
 
@@ -61,6 +93,13 @@ void ScriptRunner::Fail(const ScriptCommand& c, const std::string& found) {
   std::cerr << scriptName_ << ":" << c.line << ": " << c.source << ": " << found << std::endl;
   failed_ = true;
   Application::Quit(1);
+}
+
+GameObject* ScriptRunner::FindOne(const ScriptCommand& c) {
+  auto matches = ObjectProbe::FindActive(c.name);
+  if (matches.size() == 1) return matches.front();
+  Fail(c, matches.empty() ? NoneActive(c.name) : Ambiguous(c.name, matches));
+  return nullptr;
 }
 
 Coroutine ScriptRunner::Tap(Vec2 screen) {
@@ -94,11 +133,16 @@ Coroutine ScriptRunner::Execute(const ScriptCommand& c) {
       co_await WaitForSeconds(static_cast<float>(c.number));
       break;
     case Kind::WaitFor: {
-      double deadline = Time::unscaledTime() + c.number;
-      while (!GameObject::Find(c.name)) {
+      const double deadline = Time::unscaledTime() + c.number;
+      for (;;) {
+        auto matches = ObjectProbe::FindActive(c.name);
+        if (matches.size() == 1) break;
+        if (matches.size() > 1) {
+          Fail(c, Ambiguous(c.name, matches));
+          co_return;
+        }
         if (Time::unscaledTime() >= deadline) {
-          Fail(c, "no active object " + Quote(c.name) + " after " + std::to_string(c.number) + " s" +
-                      (ExistsInactive(c.name) ? " (one exists but is inactive)" : ""));
+          Fail(c, NoneActive(c.name) + " after " + Seconds(c.number));
           co_return;
         }
         co_await NextFrame();
@@ -106,12 +150,8 @@ Coroutine ScriptRunner::Execute(const ScriptCommand& c) {
       break;
     }
     case Kind::Tap: {
-      GameObject* target = GameObject::Find(c.name);
-      if (!target) {
-        Fail(c, "no active object " + Quote(c.name) +
-                    (ExistsInactive(c.name) ? " (one exists but is inactive)" : ""));
-        co_return;
-      }
+      GameObject* target = FindOne(c);
+      if (!target) co_return;
       auto point = ObjectProbe::ScreenCenter(*target);
       if (!point) {
         Fail(c, "no camera shows " + Quote(c.name));
@@ -121,7 +161,8 @@ Coroutine ScriptRunner::Execute(const ScriptCommand& c) {
       break;
     }
     case Kind::TapAt:
-      co_await Tap({static_cast<float>(c.number), static_cast<float>(Screen::height() - c.number2)});
+      co_await Tap(
+          {static_cast<float>(c.number), static_cast<float>(Screen::height() - c.number2)});
       break;
     case Kind::Drag: {
       auto fromTop = [](double x, double y) {
@@ -142,28 +183,47 @@ Coroutine ScriptRunner::Execute(const ScriptCommand& c) {
       break;
     case Kind::Screenshot: {
       std::string error;
-      if (!screenshot_ || !screenshot_(c.name, error)) Fail(c, "screenshot failed: " + error);
+      if (!screenshot_ || !*screenshot_ || !(*screenshot_)(c.name, error))
+        Fail(c, "screenshot failed: " + error);
       break;
     }
     case Kind::ExpectActive:
-      if (!GameObject::Find(c.name))
+      if (auto matches = ObjectProbe::FindActive(c.name); matches.size() > 1)
+        Fail(c, Ambiguous(c.name, matches));
+      else if (matches.empty())
         Fail(c, "expected an active object " + Quote(c.name) + ", found " +
                     (ExistsInactive(c.name) ? "it inactive" : "none"));
       break;
     case Kind::ExpectInactive:
-      if (GameObject::Find(c.name)) Fail(c, "expected " + Quote(c.name) + " inactive or absent, found it active");
+      if (auto matches = ObjectProbe::FindActive(c.name); !matches.empty())
+        Fail(c, "expected " + Quote(c.name) + " inactive or absent, found it active" +
+                    (matches.size() > 1 ? " " + std::to_string(matches.size()) + " times" : ""));
       break;
     case Kind::ExpectText: {
-      GameObject* target = GameObject::Find(c.name);
-      if (!target) {
-        Fail(c, "no active object " + Quote(c.name));
-        co_return;
-      }
+      GameObject* target = FindOne(c);
+      if (!target) co_return;
       auto text = ObjectProbe::DisplayedText(*target);
       if (!text)
         Fail(c, Quote(c.name) + " shows no text");
       else if (*text != c.text)
         Fail(c, "expected " + Quote(c.text) + ", found " + Quote(*text));
+      break;
+    }
+    case Kind::List: {
+      std::vector<GameObject*> objects;
+      if (c.name.empty())
+        detail::ForEachActiveObject([&](GameObject& object) {
+          objects.push_back(&object);
+          return true;
+        });
+      else
+        objects = ObjectProbe::FindActive(c.name);
+      std::erase(objects, &gameObject());  // the runner is not part of the game
+      std::cout << "# " << scriptName_ << ":" << c.line << ": " << objects.size()
+                << " active objects: PATH  [X Y WIDTH HEIGHT] in screen pixels from the top left"
+                << "  \"TEXT SHOWN\"\n";
+      for (const GameObject* object : objects) std::cout << Describe(*object) << "\n";
+      std::cout.flush();
       break;
     }
     case Kind::Quit:

@@ -2,9 +2,12 @@
 // Runs a parsed automation script against the live game, one command after another, as a
 // timed sequence on a persistent object. Taps are real pointer input (press in one frame,
 // release in the next). When the script ends the application quits with status 0; a failed
-// expect or waitfor prints what was expected and found to standard error and quits with 1.
+// command prints "SCRIPT:LINE: command: what was found" to standard error and quits with 1.
+// A name that matches several active objects fails the command, listing their paths. `list`
+// prints the active objects with their screen rectangles on standard output.
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +19,7 @@ namespace engine {
 
 class ScriptRunner : public Component {
  public:
+  bool operator==(const ScriptRunner&) const = default;
   /// Writes a PNG of the last rendered frame; returns false with a reason on failure.
   using Screenshotter = std::function<bool(const std::string& path, std::string& error)>;
 
@@ -32,11 +36,13 @@ class ScriptRunner : public Component {
   Coroutine Tap(Vec2 screen);
   Coroutine Drag(Vec2 from, Vec2 to, double seconds);
   void Fail(const ScriptCommand& c, const std::string& found);
+  /// The one active object the command names, or null after failing the command.
+  GameObject* FindOne(const ScriptCommand& c);
 
   std::vector<ScriptCommand> commands_;
   std::string scriptName_;
-  Screenshotter screenshot_;
-  bool failed_ = false;
+  std::shared_ptr<const Screenshotter> screenshot_;  // shared by copies
+  Runtime<bool> failed_{false};
 };
 
 }  // namespace engine

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "engine/app/Backend.h"
+#include "engine/platform/Backend.h"
 
 namespace engine {
 

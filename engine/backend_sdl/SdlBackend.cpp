@@ -216,6 +216,7 @@ void SdlBackend::Present() {
       device_->SavePng(path);
     } catch (const std::exception& e) {
       std::fprintf(stderr, "%s\n", e.what());  // not through the log, which may be off
+      Application::Quit(1);  // a screenshot that was asked for and not written fails the run
     }
   }
   SDL_RenderPresent(renderer_);

@@ -4,19 +4,19 @@
 // text input, focus, minimise and quit events; frame pacing to Application::targetFrameRate().
 //
 // The left mouse button acts as one finger (pointer Down, Move while held, Up); it changes
-// state at most once a frame, so a press and a release never fall in the same frame. Pointer positions are screen pixels of the letterboxed picture, origin
-// at its bottom left, y up.
+// state at most once a frame, so a press and a release never fall in the same frame. Pointer
+// positions are screen pixels of the letterboxed picture, origin at its bottom left, y up.
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include <SDL_events.h>
-
-#include "engine/app/Backend.h"
+#include "engine/backend_sdl/SdlClipboard.h"
 #include "engine/core/Math.h"
+#include "engine/platform/Backend.h"
 
+union SDL_Event;
 struct SDL_Window;
 struct SDL_Renderer;
 
@@ -25,7 +25,7 @@ namespace engine {
 class SdlBackend final : public Backend {
  public:
   struct Options {
-    int width = 540;   ///< window and design size, pixels
+    int width = 540;  ///< window and design size, pixels
     int height = 960;
     std::string title = "Orchard Trio";
     /// Keep the design aspect with black bars; false: the screen is the whole window.
@@ -41,6 +41,7 @@ class SdlBackend final : public Backend {
   void Present() override;
   void Screenshot(const std::string& path) override { pendingScreenshot_ = path; }
   RenderDevice* device() override { return device_.get(); }
+  SystemClipboard* clipboard() override { return &clipboard_; }
   bool isHeadless() const override { return false; }
 
   /// Whether presenting waits for the display's vertical sync.
@@ -66,6 +67,7 @@ class SdlBackend final : public Backend {
   std::uint64_t lastFrame_ = 0;
   std::string pendingScreenshot_;
   std::vector<SDL_Event> heldEvents_;  // for the next frame
+  SdlClipboard clipboard_;
 };
 
 }  // namespace engine

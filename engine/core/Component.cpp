@@ -6,8 +6,6 @@
 
 namespace engine {
 
-Component::Component(const Component& other) : Object(other), enabled_(other.enabled_) {}
-
 Component::~Component() {
   for (auto& s : coroutines_) s->Destroy();
 }
@@ -26,7 +24,7 @@ bool Component::isActiveAndEnabled() const {
 }
 
 bool Component::IsDestroying() const {
-  return destroyRequested_ || (gameObject_ && gameObject_->IsDestroying());
+  return state_.destroyRequested || (gameObject_ && gameObject_->IsDestroying());
 }
 
 CoroutineHandle Component::StartCoroutine(Coroutine body) {

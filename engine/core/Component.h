@@ -1,14 +1,20 @@
 #pragma once
 // Component: behaviour attached to a GameObject. Subclasses override the hooks they need; the
-// engine calls them in the order documented in engine/core/Engine.h. Components are copyable
-// (copying a GameObject copies its components with their copy constructors): keep runtime
-// state that must not be copied out of plain fields, or reset it in your copy constructor.
+// engine calls them in the order documented in engine/core/Engine.h. Copying a GameObject
+// copies its components with their implicit copy constructors: plain fields are authored
+// settings and are copied; state built while running is declared Runtime<> (Runtime.h) and
+// starts fresh in the copy. Each component class declares
+// `bool operator==(const X&) const = default;`, its authored comparison, which the copy test
+// checks for every template (AuthoredStateDifferences).
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "engine/core/Coroutine.h"
 #include "engine/core/Object.h"
+#include "engine/core/Runtime.h"
 
 namespace engine {
 
@@ -16,11 +22,37 @@ class GameObject;
 class Transform;
 class Collider2D;
 
+namespace detail {
+class CallList;
+
+/// The per-frame call lists a component can be on (see CallList).
+enum CallListId : std::uint8_t {
+  kLiveList,
+  kUpdateList,
+  kLateUpdateList,
+  kGuiList,
+  kCallListCount
+};
+
+/// The engine's bookkeeping of one component, kept in one place so that a frame's walk over the
+/// call lists touches one cache line of each component rather than one per flag.
+struct LifeState {
+  bool awoken = false;
+  bool live = false;  // OnEnable ran and OnDisable has not
+  bool started = false;
+  bool inStartQueue = false;
+  bool destroyRequested = false;
+  bool freed = false;
+  std::uint8_t calls = 0;  // bit per call list beyond the live one: the hooks its type overrides
+  std::array<int, kCallListCount> slot{-1, -1, -1, -1};  // index in each list, -1 when absent
+};
+}  // namespace detail
+
 class Component : public Object {
  public:
   Component() = default;
-  Component(const Component& other);
   ~Component() override;
+  bool operator==(const Component&) const = default;
 
   GameObject& gameObject() const { return *gameObject_; }
   Transform& transform() const;
@@ -82,36 +114,42 @@ class Component : public Object {
   friend struct detail::CoroutineState;
   friend class ComponentEvents;
 
-  GameObject* gameObject_ = nullptr;
+  friend class detail::CallList;
+
   bool enabled_ = true;
-  bool awoken_ = false;
-  bool live_ = false;  // OnEnable ran and OnDisable has not
-  bool started_ = false;
-  bool inStartQueue_ = false;
-  bool destroyRequested_ = false;
-  bool freed_ = false;
-  int liveIndex_ = -1;
-  std::vector<std::shared_ptr<detail::CoroutineState>> coroutines_;
+  Runtime<GameObject*> gameObject_;
+  Runtime<detail::LifeState> state_;
+  Runtime<std::vector<std::shared_ptr<detail::CoroutineState>>> coroutines_;
 };
 
 /// Calls the protected hooks of a component from engine modules, containing exceptions: an
 /// exception that escapes a hook is logged with the hook's name and ends only that hook.
 class ComponentEvents {
  public:
-  static void MouseDown(Component& c) { Guard(c, "OnMouseDown", [&] { c.OnMouseDown(); }); }
-  static void MouseUp(Component& c) { Guard(c, "OnMouseUp", [&] { c.OnMouseUp(); }); }
+  static void MouseDown(Component& c) {
+    Guard(c, "OnMouseDown", [&] { c.OnMouseDown(); });
+  }
+  static void MouseUp(Component& c) {
+    Guard(c, "OnMouseUp", [&] { c.OnMouseUp(); });
+  }
   static void MouseUpAsButton(Component& c) {
     Guard(c, "OnMouseUpAsButton", [&] { c.OnMouseUpAsButton(); });
   }
-  static void MouseEnter(Component& c) { Guard(c, "OnMouseEnter", [&] { c.OnMouseEnter(); }); }
-  static void MouseExit(Component& c) { Guard(c, "OnMouseExit", [&] { c.OnMouseExit(); }); }
+  static void MouseEnter(Component& c) {
+    Guard(c, "OnMouseEnter", [&] { c.OnMouseEnter(); });
+  }
+  static void MouseExit(Component& c) {
+    Guard(c, "OnMouseExit", [&] { c.OnMouseExit(); });
+  }
   static void TriggerEnter(Component& c, Collider2D& other) {
     Guard(c, "OnTriggerEnter2D", [&] { c.OnTriggerEnter2D(other); });
   }
   static void TriggerExit(Component& c, Collider2D& other) {
     Guard(c, "OnTriggerExit2D", [&] { c.OnTriggerExit2D(other); });
   }
-  static void Gui(Component& c) { Guard(c, "OnGUI", [&] { c.OnGUI(); }); }
+  static void Gui(Component& c) {
+    Guard(c, "OnGUI", [&] { c.OnGUI(); });
+  }
 
   /// Runs fn, logging (not propagating) any exception it throws.
   template <class Fn>

@@ -1,9 +1,11 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cassert>
 #include <cstdio>
 #include <cstdlib>
+#include <unordered_map>
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
@@ -17,7 +19,10 @@ namespace {
 Engine* g_current = nullptr;
 
 // The hidden owner of sequences that must outlive scenes.
-class CoroutineRunner final : public Component {};
+class CoroutineRunner final : public Component {
+ public:
+  bool operator==(const CoroutineRunner&) const = default;
+};
 
 template <class T>
 std::vector<T> Take(std::vector<T>& v) {
@@ -34,11 +39,17 @@ void CollectSubtree(GameObject* go, std::vector<GameObject*>& out) {
 
 }  // namespace
 
+std::size_t detail::NextSystemSlot() {
+  static std::atomic<std::size_t> next{0};
+  return next++;
+}
+
 // ── Engine ──────────────────────────────────────────────────────────────────────────────
 
 Engine::Engine() : impl_(std::make_unique<Impl>(*this)), mainThread_(std::this_thread::get_id()) {
   if (g_current) {
-    std::fprintf(stderr, "engine: a second Engine was created while one exists; destroy the first.\n");
+    std::fprintf(stderr,
+                 "engine: a second Engine was created while one exists; destroy the first.\n");
     std::abort();
   }
   g_current = this;
@@ -85,10 +96,10 @@ void Engine::Step(double realDeltaSeconds) {
   s.DeliverAppEvents();
   for (auto& sys : systems_) sys->DispatchInput();
   s.RunStarts();
-  s.RunUpdates(false);
+  s.RunUpdates(s.updates, false);
   for (auto& sys : systems_) sys->AdvanceTweens();
   s.ResumeCoroutines();
-  s.RunUpdates(true);
+  s.RunUpdates(s.lateUpdates, true);
   for (auto& sys : systems_) sys->RunTriggerPass();
 
   s.RunDestroyPass();
@@ -99,7 +110,7 @@ void Engine::Step(double realDeltaSeconds) {
     s.LoadSceneNow(load.index);
     if (load.operation) load.operation->done = true;
   }
-  s.CompactLive();
+  s.CompactLists();
 
   for (auto& sys : systems_) sys->Render();
   for (auto& sys : systems_) sys->DrawOverlay();
@@ -107,10 +118,10 @@ void Engine::Step(double realDeltaSeconds) {
 
 void Engine::RunOnGUI() {
   Impl& s = *impl_;
-  std::size_t n = s.live.size();
+  std::size_t n = s.guis.size();
   for (std::size_t i = 0; i < n; ++i) {
-    Component* c = s.live[i];
-    if (c && s.Callable(c)) ComponentEvents::Gui(*c);
+    const detail::CallList::Entry& e = s.guis[i];
+    if (s.Callable(e)) ComponentEvents::Gui(*e.component);
   }
 }
 
@@ -118,9 +129,9 @@ void Engine::Shutdown() {
   if (shutDown_) return;
   shutDown_ = true;
   Impl& s = *impl_;
-  auto live = s.live;
-  for (Component* c : live)
-    if (c && c->live_) ComponentEvents::Guard(*c, "OnApplicationQuit", [c] { c->OnApplicationQuit(); });
+  for (Component* c : s.live.Snapshot())
+    if (c->state_.live)
+      ComponentEvents::Guard(*c, "OnApplicationQuit", [c] { c->OnApplicationQuit(); });
   for (auto* scene : {&s.activeScene, &s.persistentScene})
     for (GameObject* root : std::vector<GameObject*>(scene->roots_)) s.RequestDestroy(root);
   s.RunDestroyPass();
@@ -139,9 +150,12 @@ Component& Engine::persistentRunner() {
 
 // ── Lifecycle ───────────────────────────────────────────────────────────────────────────
 
-bool Engine::Impl::Callable(const Component* c) const {
-  return c->live_ && !c->destroyRequested_ && !c->gameObject_->dying_;
+bool Engine::Impl::Callable(const detail::CallList::Entry& e) const {
+  return e.component && e.component->state_.live && !e.component->state_.destroyRequested &&
+         !e.object->dying_;
 }
+
+bool Engine::Impl::Callable(Component* c) const { return Callable({c, c->gameObject_}); }
 
 GameObject* Engine::Impl::CreateObject(std::string name, Transform* parent,
                                        std::unique_ptr<Transform> transform,
@@ -152,7 +166,7 @@ GameObject* Engine::Impl::CreateObject(std::string name, Transform* parent,
   go->activeSelf_ = activeSelf;
   go->registryIndex_ = objects.size();
   objects.push_back(std::move(owned));
-  go->transform_->awoken_ = true;
+  go->transform_->state_.awoken = true;
   if (parent) {
     go->transform_->AttachTo(parent);
   } else {
@@ -165,24 +179,24 @@ GameObject* Engine::Impl::CreateObject(std::string name, Transform* parent,
 }
 
 void Engine::Impl::SyncComponent(Component* c) {
-  if (c->destroyRequested_ || c == c->gameObject_->transform_) return;
+  if (c->state_.destroyRequested || c == c->gameObject_->transform_) return;
   GameObject* go = c->gameObject_;
   if (!go->activeInHierarchy_ || go->dying_) {
-    if (c->live_) Disable(c);
+    if (c->state_.live) Disable(c);
     return;
   }
   if (constructionDepth > 0) {
     if (deferred.empty() || deferred.back() != go) deferred.push_back(go);
     return;
   }
-  if (!c->awoken_) {
-    c->awoken_ = true;
+  if (!c->state_.awoken) {
+    c->state_.awoken = true;
     ComponentEvents::Guard(*c, "Awake", [c] { c->Awake(); });
-    if (!go->activeInHierarchy_ || go->dying_ || c->destroyRequested_) return;
+    if (!go->activeInHierarchy_ || go->dying_ || c->state_.destroyRequested) return;
   }
-  if (c->enabled_ && !c->live_)
+  if (c->enabled_ && !c->state_.live)
     Enable(c);
-  else if (!c->enabled_ && c->live_)
+  else if (!c->enabled_ && c->state_.live)
     Disable(c);
 }
 
@@ -202,23 +216,23 @@ void Engine::Impl::PropagateActive(GameObject* go) {
 }
 
 void Engine::Impl::Enable(Component* c) {
-  c->live_ = true;
-  c->liveIndex_ = static_cast<int>(live.size());
-  live.push_back(c);
+  c->state_.live = true;
+  live.Add(c);
+  for (detail::CallList* list : {&updates, &lateUpdates, &guis})
+    if (c->state_.calls & (1u << list->id())) list->Add(c);
   ComponentEvents::Guard(*c, "OnEnable", [c] {
     c->OnEngineEnable();
     c->OnEnable();
   });
-  if (!c->started_ && c->live_ && !c->inStartQueue_) {
-    c->inStartQueue_ = true;
+  if (!c->state_.started && c->state_.live && !c->state_.inStartQueue) {
+    c->state_.inStartQueue = true;
     startQueue.push_back(c);
   }
 }
 
 void Engine::Impl::Disable(Component* c) {
-  c->live_ = false;
-  if (c->liveIndex_ >= 0) live[c->liveIndex_] = nullptr;
-  c->liveIndex_ = -1;
+  c->state_.live = false;
+  for (detail::CallList* list : {&live, &updates, &lateUpdates, &guis}) list->Remove(c);
   c->StopAllCoroutines();
   ComponentEvents::Guard(*c, "OnDisable", [c] {
     c->OnDisable();
@@ -241,8 +255,8 @@ void Engine::Impl::RequestDestroy(GameObject* go) {
 }
 
 void Engine::Impl::RequestDestroy(Component* c) {
-  if (c->destroyRequested_) return;
-  c->destroyRequested_ = true;
+  if (c->state_.destroyRequested) return;
+  c->state_.destroyRequested = true;
   componentDestroyQueue.push_back(c);
   Engine::Current().NoteHierarchyChange();
 }
@@ -268,20 +282,21 @@ void Engine::Impl::RunDestroyPass() {
       go->dying_ = true;
       go->destroyRequested_ = true;
       for (auto& c : go->components_)
-        if (c->live_) Disable(c.get());
+        if (c->state_.live) Disable(c.get());
     }
     for (Component* c : comps)
-      if (c->live_) Disable(c);
+      if (c->state_.live) Disable(c);
     auto destroyHook = [](Component* c) {
-      if (!c->awoken_ || c->freed_) return;
-      c->freed_ = true;
+      if (!c->state_.awoken || c->state_.freed) return;
+      c->state_.freed = true;
       ComponentEvents::Guard(*c, "OnDestroy", [c] {
         c->OnEngineDestroy();
         c->OnDestroy();
       });
     };
     for (GameObject* go : batch)
-      for (std::size_t i = 0; i < go->components_.size(); ++i) destroyHook(go->components_[i].get());
+      for (std::size_t i = 0; i < go->components_.size(); ++i)
+        destroyHook(go->components_[i].get());
     for (Component* c : comps) destroyHook(c);
     doomed.insert(doomed.end(), batch.begin(), batch.end());
     doomedComponents.insert(doomedComponents.end(), comps.begin(), comps.end());
@@ -289,7 +304,7 @@ void Engine::Impl::RunDestroyPass() {
   if (doomed.empty() && doomedComponents.empty()) return;
   // Components that never started may still wait in the start queue; every component of the
   // pass that woke is marked freed by now.
-  std::erase_if(startQueue, [](const Component* c) { return c->freed_; });
+  std::erase_if(startQueue, [](const Component* c) { return c->state_.freed; });
 
   for (Component* c : doomedComponents) {
     GameObject* go = c->gameObject_;
@@ -322,23 +337,16 @@ void Engine::Impl::RunDestroyPass() {
   std::erase_if(coroutines, [](const auto& s) { return s->stopped || s->finished; });
 }
 
-void Engine::Impl::CompactLive() {
-  std::size_t out = 0;
-  for (Component* c : live)
-    if (c) {
-      c->liveIndex_ = static_cast<int>(out);
-      live[out++] = c;
-    }
-  live.resize(out);
+void Engine::Impl::CompactLists() {
+  for (detail::CallList* list : {&live, &updates, &lateUpdates, &guis}) list->Compact();
 }
 
 // ── Frame phases ────────────────────────────────────────────────────────────────────────
 
 void Engine::Impl::DeliverAppEvents() {
   for (AppEvent e : Take(appEvents)) {
-    auto snapshot = live;
-    for (Component* c : snapshot) {
-      if (!c || !Callable(c)) continue;
+    for (Component* c : live.Snapshot()) {
+      if (!Callable(c)) continue;
       switch (e) {
         case AppEvent::Pause:
         case AppEvent::Resume:
@@ -358,19 +366,25 @@ void Engine::Impl::DeliverAppEvents() {
 void Engine::Impl::RunStarts() {
   while (!startQueue.empty()) {
     for (Component* c : Take(startQueue)) {
-      c->inStartQueue_ = false;
-      if (c->started_ || !Callable(c)) continue;  // re-queued when it is enabled again
-      c->started_ = true;
+      c->state_.inStartQueue = false;
+      if (c->state_.started || !Callable(c)) continue;  // re-queued when it is enabled again
+      c->state_.started = true;
       ComponentEvents::Guard(*c, "Start", [c] { c->Start(); });
     }
   }
 }
 
-void Engine::Impl::RunUpdates(bool late) {
-  std::size_t n = live.size();
+void Engine::Impl::RunUpdates(const detail::CallList& list, bool late) {
+  // The components are scattered over the heap: fetch each one, its object and its transform
+  // ahead of the call, so that many cache misses are in flight at once instead of one per step.
+  constexpr std::size_t kAhead = 16;
+  std::size_t n = list.size();
   for (std::size_t i = 0; i < n; ++i) {
-    Component* c = live[i];
-    if (!c || !c->started_ || !Callable(c)) continue;
+    if (i + 2 * kAhead < n) list.Prefetch(i + 2 * kAhead);
+    if (i + kAhead < n) list.PrefetchTransform(i + kAhead);
+    const detail::CallList::Entry& e = list[i];
+    if (!Callable(e) || !e.component->state_.started) continue;
+    Component* c = e.component;
     if (late)
       ComponentEvents::Guard(*c, "LateUpdate", [c] { c->LateUpdate(); });
     else
@@ -383,10 +397,17 @@ void Engine::Impl::ResumeCoroutines() {
   for (std::size_t i = 0; i < n; ++i) {
     auto state = coroutines[i];
     if (state->stopped || state->finished || !Callable(state->owner)) continue;
+    // A condition that throws ends its sequence: polling it again would only repeat the error.
     bool ready = false;
-    ComponentEvents::Guard(*state->owner, "a sequence's wait condition",
-                           [&] { ready = state->Ready(); });
-    if (ready) state->Resume();
+    bool threw = true;
+    ComponentEvents::Guard(*state->owner, "a sequence's wait condition (the sequence ends)", [&] {
+      ready = state->Ready();
+      threw = false;
+    });
+    if (threw)
+      state->Destroy();
+    else if (ready)
+      state->Resume();
   }
   std::erase_if(coroutines, [](const auto& s) { return s->stopped || s->finished; });
 }
@@ -418,6 +439,7 @@ void Engine::Impl::LoadSceneNow(int index) {
   activeScene.roots_.clear();
   activeScene.name_ = sceneDefs[index].name;
   activeScene.buildIndex_ = index;
+  std::size_t firstStart = startQueue.size();
   {
     ConstructionScope scope;
     try {
@@ -426,7 +448,32 @@ void Engine::Impl::LoadSceneNow(int index) {
       Debug::LogError("Building scene '" + activeScene.name_ + "' failed: " + e.what());
     }
   }
+  OrderStartsByHierarchy(firstStart);
   activeSceneChanged.Emit(old, activeScene);
+}
+
+void Engine::Impl::OrderStartsByHierarchy(std::size_t first) {
+  if (startQueue.size() - first < 2) return;
+  std::unordered_map<const GameObject*, std::size_t> rank;
+  std::function<void(const GameObject*)> visit = [&](const GameObject* go) {
+    rank.emplace(go, rank.size());
+    for (const Transform* child : go->transform_->children_) visit(&child->gameObject());
+  };
+  for (auto* scene : {&activeScene, &persistentScene})
+    for (const GameObject* root : scene->roots_) visit(root);
+  auto key = [&](const Component* c) {
+    const GameObject* go = c->gameObject_;
+    auto found = rank.find(go);
+    std::size_t slot = 0;
+    while (slot < go->components_.size() && go->components_[slot].get() != c) ++slot;
+    return std::pair(found == rank.end() ? rank.size() : found->second, slot);
+  };
+  std::vector<std::pair<std::pair<std::size_t, std::size_t>, Component*>> keyed;
+  for (std::size_t i = first; i < startQueue.size(); ++i)
+    keyed.emplace_back(key(startQueue[i]), startQueue[i]);
+  std::sort(keyed.begin(), keyed.end(),
+            [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (std::size_t i = 0; i < keyed.size(); ++i) startQueue[first + i] = keyed[i].second;
 }
 
 void Engine::Impl::ForEachActive(const std::function<bool(GameObject&)>& visit) {
@@ -445,7 +492,7 @@ void Engine::Impl::ForEachActive(const std::function<bool(GameObject&)>& visit) 
 // ── Copying a live hierarchy ────────────────────────────────────────────────────────────
 
 GameObject* Engine::Impl::CloneTree(const GameObject& source, Transform* parent) {
-  auto transformCopy = source.cloners_[0](*source.transform_);
+  auto transformCopy = source.cloners_[0]->copy(*source.transform_);
   auto* t = static_cast<Transform*>(transformCopy.release());
   GameObject* go = CreateObject(source.name_, parent, std::unique_ptr<Transform>(t),
                                 source.cloners_[0], source.activeSelf_);
@@ -456,8 +503,8 @@ GameObject* Engine::Impl::CloneTree(const GameObject& source, Transform* parent)
   context->Map(source.transform_, go->transform_);
   for (std::size_t i = 1; i < source.components_.size(); ++i) {
     const Component& original = *source.components_[i];
-    if (original.destroyRequested_) continue;
-    auto copy = source.cloners_[i](original);
+    if (original.state_.destroyRequested) continue;
+    auto copy = source.cloners_[i]->copy(original);
     if (!copy) {
       Debug::LogError("Copying '" + source.name_ + "': " + detail::DemangledName(typeid(original)) +
                       " is not copy-constructible, so the copy lacks it.");
@@ -510,7 +557,9 @@ void SceneManager::LoadScene(std::string_view name) {
   }
   LoadScene(index);
 }
-void SceneManager::LoadScene(int buildIndex) { Core().RequestLoad(buildIndex, Core().frame, nullptr); }
+void SceneManager::LoadScene(int buildIndex) {
+  Core().RequestLoad(buildIndex, Core().frame, nullptr);
+}
 
 AsyncOperation SceneManager::LoadSceneAsync(std::string_view name) {
   int index = Core().SceneIndex(name);

@@ -7,7 +7,9 @@
 //  2. input: queued input events, then pointer dispatch (UI first and blocking, then world
 //     colliders); press and release queued in one frame both arrive, in order
 //  3. Start of every component that became active and enabled and has not started; a
-//     component created during this phase starts in the same phase
+//     component created during this phase starts in the same phase. Components of a scene
+//     that was just loaded start in hierarchy order (depth first, parents before children,
+//     siblings in order), whatever order its builder added them in
 //  4. Update (enabled components on active objects whose Start has run)
 //  5. tweens advance (game time, or real time for tweens that ask for it)
 //  6. sequences (coroutines) resume: those whose wait is over in this frame
@@ -34,7 +36,10 @@
 // end of the frame: until then the object stays in its parent's child list and its memory is
 // valid, but it gets no more callbacks. Deactivation stops the object's sequences for good;
 // tweens keep running on inactive objects until killed or until their target is destroyed.
-// Exceptions escaping any hook are logged and end that hook only.
+// Exceptions escaping any hook, event handler or wait condition are logged and end that hook,
+// handler or sequence only; the frame carries on.
+//
+// How code finds systems and services (one rule for all): engine/core/InstanceHandle.h.
 
 #include <cstdint>
 #include <functional>
@@ -52,6 +57,17 @@ namespace engine {
 class GameObject;
 class Component;
 class Transform;
+
+namespace detail {
+/// A new number for a type that GetSystem is asked for.
+std::size_t NextSystemSlot();
+/// The number of T among the types GetSystem is asked for, the same for the whole process.
+template <class T>
+std::size_t SystemSlot() {
+  static const std::size_t slot = NextSystemSlot();
+  return slot;
+}
+}  // namespace detail
 
 /// A module that takes part in the frame: each hook runs at its place in the frame order above.
 class EngineSystem {
@@ -92,13 +108,25 @@ class Engine {
   T* AddSystem(std::unique_ptr<T> system) {
     T* raw = system.get();
     systems_.push_back(std::move(system));
+    systemCache_.clear();
     return raw;
   }
+  /// The first system that is a T, or null. Each type is searched for once and then cached,
+  /// so facades and components may call this on every use. Main thread.
   template <class T>
   T* GetSystem() const {
-    for (const auto& s : systems_)
-      if (auto* t = dynamic_cast<T*>(s.get())) return t;
-    return nullptr;
+    const std::size_t slot = detail::SystemSlot<T>();
+    if (slot >= systemCache_.size()) systemCache_.resize(slot + 1);
+    CachedSystem& cached = systemCache_[slot];
+    if (!cached.known) {
+      for (const auto& s : systems_)
+        if (T* t = dynamic_cast<T*>(s.get())) {
+          cached.system = t;
+          break;
+        }
+      cached.known = true;
+    }
+    return static_cast<T*>(cached.system);
   }
 
   // Application events, delivered at the start of the next frame.
@@ -133,8 +161,13 @@ class Engine {
   Impl& impl() { return *impl_; }
 
  private:
+  struct CachedSystem {
+    void* system = nullptr;  // the T* found for the slot's type
+    bool known = false;
+  };
   std::unique_ptr<Impl> impl_;
   std::vector<std::unique_ptr<EngineSystem>> systems_;
+  mutable std::vector<CachedSystem> systemCache_;  // by detail::SystemSlot
   std::thread::id mainThread_;
   bool shutDown_ = false;
   std::uint64_t hierarchyVersion_ = 0;

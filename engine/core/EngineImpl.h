@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/CallList.h"
 #include "engine/core/Coroutine.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Event.h"
@@ -52,7 +53,11 @@ struct Engine::Impl {
   Event<const Scene&, const Scene&> activeSceneChanged;
 
   // Lifecycle bookkeeping.
-  std::vector<Component*> live;  // active and enabled; null slots are compacted each frame
+  // Active and enabled components, all of them and by the hooks their types override.
+  detail::CallList live{detail::kLiveList};
+  detail::CallList updates{detail::kUpdateList};
+  detail::CallList lateUpdates{detail::kLateUpdateList};
+  detail::CallList guis{detail::kGuiList};
   std::vector<Component*> startQueue;
   int constructionDepth = 0;
   std::vector<GameObject*> deferred;  // objects whose hooks wait for the construction to end
@@ -64,8 +69,9 @@ struct Engine::Impl {
   GameObject* runnerObject = nullptr;
 
   // Lifecycle operations.
-  GameObject* CreateObject(std::string name, Transform* parent, std::unique_ptr<Transform> transform,
-                           GameObject::Cloner cloner, bool activeSelf);
+  GameObject* CreateObject(std::string name, Transform* parent,
+                           std::unique_ptr<Transform> transform, GameObject::Cloner cloner,
+                           bool activeSelf);
   void SyncComponent(Component* c);
   void SyncObject(GameObject* go);
   void PropagateActive(GameObject* go);
@@ -77,6 +83,9 @@ struct Engine::Impl {
   void BeginConstruction() { ++constructionDepth; }
   void EndConstruction();
   void LoadSceneNow(int index);
+  /// Puts the start-queue entries from `first` on in hierarchy order: depth first, parents
+  /// before children, siblings in order, an object's components in their order.
+  void OrderStartsByHierarchy(std::size_t first);
   void RequestLoad(int index, std::int64_t notBeforeFrame,
                    std::shared_ptr<AsyncOperation::State> operation);
   int SceneIndex(std::string_view name) const;
@@ -88,11 +97,14 @@ struct Engine::Impl {
   // Frame phases.
   void DeliverAppEvents();
   void RunStarts();
-  void RunUpdates(bool late);
+  /// Update or LateUpdate of every started component on the list, in its order.
+  void RunUpdates(const detail::CallList& list, bool late);
   void ResumeCoroutines();
-  void CompactLive();
+  void CompactLists();
 
-  bool Callable(const Component* c) const;
+  /// Active, enabled and not being destroyed: its hooks may run.
+  bool Callable(const detail::CallList::Entry& e) const;
+  bool Callable(Component* c) const;
 };
 
 }  // namespace engine

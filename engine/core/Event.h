@@ -2,13 +2,22 @@
 // A multicast event: handlers are added and removed by the token Add returns, or by an owner
 // key. Emit calls a snapshot of the handlers, so handlers may add or remove others (or
 // themselves) while it runs; a handler removed during Emit is not called afterwards.
+// Handlers are independent: an exception that escapes one is logged (naming where the handler
+// was written) and ends that handler only; the others still run and Emit returns normally.
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
+#include <typeinfo>
 #include <vector>
 
 namespace engine {
+
+namespace detail {
+/// Logs an exception that escaped an event handler whose callable has type `handler`.
+void LogHandlerError(const std::type_info& handler, const char* what);
+}  // namespace detail
 
 template <class... Args>
 class Event {
@@ -37,11 +46,19 @@ class Event {
   bool Empty() const { return entries_.empty(); }
   std::size_t Count() const { return entries_.size(); }
 
-  /// Calls every handler in the order they were added.
+  /// Calls every handler in the order they were added; exceptions are contained (see above).
   void Emit(Args... args) const {
     auto snapshot = entries_;
-    for (const auto& e : snapshot)
-      if (e->live) e->handler(args...);
+    for (const auto& e : snapshot) {
+      if (!e->live) continue;
+      try {
+        e->handler(args...);
+      } catch (const std::exception& error) {
+        detail::LogHandlerError(e->handler.target_type(), error.what());
+      } catch (...) {
+        detail::LogHandlerError(e->handler.target_type(), "unknown exception");
+      }
+    }
   }
 
  private:

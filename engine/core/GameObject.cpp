@@ -33,7 +33,7 @@ GameObject::GameObject(std::string name, std::unique_ptr<Transform> transform)
 }
 
 GameObject* GameObject::Create(std::string name, Transform* parent) {
-  return Create(std::move(name), parent, std::make_unique<Transform>(), &CloneOf<Transform>);
+  return Create(std::move(name), parent, std::make_unique<Transform>(), TypeOf<Transform>());
 }
 
 GameObject* GameObject::Create(std::string name, Transform* parent, std::unique_ptr<Transform> t,
@@ -44,6 +44,7 @@ GameObject* GameObject::Create(std::string name, Transform* parent, std::unique_
 void GameObject::Attach(std::unique_ptr<Component> component, Cloner cloner) {
   Component* raw = component.get();
   raw->gameObject_ = this;
+  raw->state_.calls = cloner->calls;
   components_.push_back(std::move(component));
   cloners_.push_back(cloner);
   Engine::Current().NoteHierarchyChange();

@@ -3,8 +3,10 @@
 // sits in the hierarchy. The engine owns every GameObject; everyone else holds Ref<> handles.
 // Creation, activation and reparenting take effect at once; Destroy at the end of the frame.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -17,6 +19,13 @@ namespace engine {
 
 class Scene;
 
+/// True when T itself declares `bool operator==(const T&) const` (defaulted, it compares T's
+/// authored state: every member but the Runtime ones, and its bases).
+template <class T>
+concept DeclaresAuthoredComparison = requires {
+  requires std::is_same_v<decltype(&T::operator==), bool (T::*)(const T&) const>;
+};
+
 class GameObject final : public Object {
  public:
   /// Creates an active object under `parent` (nullptr: a root of the active scene). Its
@@ -27,7 +36,7 @@ class GameObject final : public Object {
   template <class TTransform>
   static GameObject* CreateWith(std::string name, Transform* parent = nullptr) {
     static_assert(std::is_base_of_v<Transform, TTransform>);
-    return Create(std::move(name), parent, std::make_unique<TTransform>(), &CloneOf<TTransform>);
+    return Create(std::move(name), parent, std::make_unique<TTransform>(), TypeOf<TTransform>());
   }
 
   /// The first active object whose name, or whose path of names ending in its own, matches
@@ -60,21 +69,21 @@ class GameObject final : public Object {
     static_assert(!std::is_base_of_v<Transform, T>, "use GameObject::CreateWith for transforms");
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = owned.get();
-    Attach(std::move(owned), &CloneOf<T>);
+    Attach(std::move(owned), TypeOf<T>());
     return raw;
   }
 
   template <class T>
   T* GetComponent() const {
     for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyRequested_) return t;
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->state_.destroyRequested) return t;
     return nullptr;
   }
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
     for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyRequested_) out.push_back(t);
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->state_.destroyRequested) out.push_back(t);
     return out;
   }
   /// Self first, then descendants in hierarchy order; active objects only unless asked.
@@ -104,7 +113,16 @@ class GameObject final : public Object {
   friend class Engine;
   friend class Transform;
   friend void DontDestroyOnLoad(GameObject*);
-  using Cloner = std::unique_ptr<Component> (*)(const Component&);
+  friend std::vector<std::string> AuthoredStateDifferences(const GameObject&, const GameObject&);
+  /// What a component's concrete type can do: copy itself, compare its authored state
+  /// (nullopt when the type declares no comparison of its own), and which per-frame hooks it
+  /// overrides (bits of detail::CallListId).
+  struct ComponentType {
+    std::unique_ptr<Component> (*copy)(const Component&);
+    std::optional<bool> (*sameAuthored)(const Component&, const Component&);
+    std::uint8_t calls;
+  };
+  using Cloner = const ComponentType*;
   GameObject(std::string name, std::unique_ptr<Transform> transform);
   static GameObject* Create(std::string name, Transform* parent, std::unique_ptr<Transform> t,
                             Cloner cloner);
@@ -113,16 +131,49 @@ class GameObject final : public Object {
 
   template <class T>
   static std::unique_ptr<Component> CloneOf(const Component& c) {
-    if constexpr (std::is_copy_constructible_v<T>)
+    if constexpr (std::is_copy_constructible_v<T>) {
+      detail::FlagScope scope(detail::copyingComponent);
       return std::make_unique<T>(static_cast<const T&>(c));
-    else
+    } else {
       return nullptr;
+    }
+  }
+  template <class T>
+  static std::optional<bool> SameAuthoredOf(const Component& a, const Component& b) {
+    if constexpr (DeclaresAuthoredComparison<T>) {
+      detail::FlagScope scope(detail::comparingAuthored);
+      return static_cast<const T&>(a) == static_cast<const T&>(b);
+    } else {
+      return std::nullopt;
+    }
+  }
+  // A hook counts as overridden unless T is seen to inherit Component's own; a hook T declares
+  // out of reach of this class also counts, so the test can only err towards calling.
+  template <class T>
+  static constexpr std::uint8_t CallsOf() {
+    constexpr bool updates = !requires {
+      requires std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+    };
+    constexpr bool lateUpdates = !requires {
+      requires std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
+    };
+    constexpr bool guis = !requires {
+      requires std::is_same_v<decltype(&T::OnGUI), void (Component::*)()>;
+    };
+    return static_cast<std::uint8_t>((updates ? 1u << detail::kUpdateList : 0u) |
+                                     (lateUpdates ? 1u << detail::kLateUpdateList : 0u) |
+                                     (guis ? 1u << detail::kGuiList : 0u));
+  }
+  template <class T>
+  static Cloner TypeOf() {
+    static constexpr ComponentType type{&CloneOf<T>, &SameAuthoredOf<T>, CallsOf<T>()};
+    return &type;
   }
   template <class T>
   static void CollectInChildren(const GameObject& go, bool includeInactive, std::vector<T*>& out) {
     if (!includeInactive && !go.activeInHierarchy()) return;
     for (const auto& c : go.components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyRequested_) out.push_back(t);
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->state_.destroyRequested) out.push_back(t);
     for (const Transform* child : go.transform_->children_)
       CollectInChildren<T>(child->gameObject(), includeInactive, out);
   }
@@ -133,7 +184,7 @@ class GameObject final : public Object {
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;
   bool destroyRequested_ = false;
-  bool dying_ = false;  // destroyRequested_ here or on an ancestor
+  bool dying_ = false;      // destroyRequested_ here or on an ancestor
   Scene* scene_ = nullptr;  // for roots; children ask their root
   Transform* transform_ = nullptr;
   std::vector<std::unique_ptr<Component>> components_;
@@ -145,6 +196,14 @@ class GameObject final : public Object {
 /// position, rotation and scale (nullptr parent: its world ones, as a root of the active
 /// scene). References inside the copied tree point at the copy; others are shared.
 GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr);
+
+/// Compares the authored state of two hierarchies, object by object in hierarchy order: names,
+/// tags, layers, activity, component types, and each component's authored comparison, in which
+/// references into each tree are equal when they point at corresponding objects (a reference
+/// into the original and the copy's remapped reference match). Returns one line per
+/// difference, naming the object's path and the component; empty when the states match.
+std::vector<std::string> AuthoredStateDifferences(const GameObject& original,
+                                                  const GameObject& copy);
 
 /// Destroys at the end of the frame: the object with the descendants it has then, or one
 /// component. Callbacks stop at once; Refs read null after the pass. Repeated calls are no-ops.

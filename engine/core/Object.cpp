@@ -13,6 +13,7 @@ std::atomic<int> g_nextId{1};
 namespace detail {
 
 constinit thread_local CloneContext* CloneContext::current = nullptr;
+constinit thread_local const Correspondence* Correspondence::current = nullptr;
 
 std::string DemangledName(const std::type_info& type) {
   int status = 0;

@@ -43,6 +43,22 @@ class CloneContext {
   std::unordered_map<const Life*, std::shared_ptr<Life>> map_;
 };
 
+/// While the authored states of two hierarchies are compared: the objects of the first and
+/// the ones that correspond to them in the second, so that references into each tree compare
+/// equal (see AuthoredStateDifferences).
+class Correspondence {
+ public:
+  static constinit thread_local const Correspondence* current;
+  void Map(const Object* first, const Object* second) { map_[first] = second; }
+  bool Matches(const Object* first, const Object* second) const {
+    auto found = map_.find(first);
+    return found != map_.end() && found->second == second;
+  }
+
+ private:
+  std::unordered_map<const Object*, const Object*> map_;
+};
+
 }  // namespace detail
 
 class Object {
@@ -51,6 +67,9 @@ class Object {
   virtual ~Object();
   Object(const Object&);
   Object& operator=(const Object&) = delete;
+  /// An object's identity is never part of its authored state: subclasses' defaulted
+  /// comparisons (see Runtime.h) compare their own fields.
+  bool operator==(const Object&) const { return true; }
 
   /// A number unique to this object for the life of the process.
   int GetInstanceID() const { return id_; }
@@ -98,7 +117,14 @@ class Ref {
     T* p = get();
     return p && !p->IsDestroying();
   }
-  friend bool operator==(const Ref& a, const Ref& b) { return a.get() == b.get(); }
+  /// The same object (or, while authored states are compared, corresponding objects).
+  friend bool operator==(const Ref& a, const Ref& b) {
+    const Object* x = a.life_ ? a.life_->object : nullptr;
+    const Object* y = b.life_ ? b.life_->object : nullptr;
+    if (x == y) return true;
+    const detail::Correspondence* c = detail::Correspondence::current;
+    return c && x && y && c->Matches(x, y);
+  }
   friend bool operator==(const Ref& a, const T* b) { return a.get() == b; }
   friend bool operator==(const Ref& a, std::nullptr_t) { return a.get() == nullptr; }
 
@@ -108,9 +134,10 @@ class Ref {
   T* Checked() const {
     T* p = get();
     if (!p)
-      throw MissingReferenceError("The " + detail::DemangledName(typeid(T)) +
-                                  " this reference pointed to has been destroyed, or was never set. "
-                                  "Check the reference before using it.");
+      throw MissingReferenceError(
+          "The " + detail::DemangledName(typeid(T)) +
+          " this reference pointed to has been destroyed, or was never set. "
+          "Check the reference before using it.");
     return p;
   }
   void Track() {

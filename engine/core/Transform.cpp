@@ -6,13 +6,6 @@
 
 namespace engine {
 
-Transform::Transform(const Transform& other)
-    : Component(other),
-      localPosition_(other.localPosition_),
-      localEuler_(other.localEuler_),
-      localRotation_(other.localRotation_),
-      localScale_(other.localScale_) {}
-
 void Transform::SetLocalPosition(Vec3 p) {
   localPosition_ = p;
   MarkDirty();

@@ -15,7 +15,7 @@ namespace engine {
 class Transform : public Component {
  public:
   Transform() = default;
-  Transform(const Transform& other);
+  bool operator==(const Transform&) const = default;
 
   // Local values, relative to the parent.
   Vec3 localPosition() const { return localPosition_; }
@@ -74,10 +74,10 @@ class Transform : public Component {
   Vec3 localEuler_;
   Quat localRotation_;
   Vec3 localScale_ = Vec3::One();
-  Transform* parent_ = nullptr;
-  std::vector<Transform*> children_;
-  mutable Mat4 world_;
-  mutable bool worldDirty_ = true;
+  Runtime<Transform*> parent_;
+  Runtime<std::vector<Transform*>> children_;
+  mutable Runtime<Mat4> world_;
+  mutable Runtime<bool> worldDirty_{true};
 };
 
 }  // namespace engine

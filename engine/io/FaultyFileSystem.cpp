@@ -32,10 +32,10 @@ bool FaultyFileSystem::ShouldFail(FileOp op, int& error) {
   return fail;
 }
 
-std::optional<std::string> FaultyFileSystem::ReadFile(const std::string& path) {
+std::optional<std::string> FaultyFileSystem::ReadFile(const std::string& path, Links links) {
   int error;
   if (ShouldFail(FileOp::Read, error)) Fail(error, "read", path);
-  return FileSystem::ReadFile(path);
+  return FileSystem::ReadFile(path, links);
 }
 
 void FaultyFileSystem::CreateDirectories(const std::string& path) {
@@ -76,6 +76,12 @@ void FaultyFileSystem::Rename(const std::string& from, const std::string& to) {
   int error;
   if (ShouldFail(FileOp::Rename, error)) Fail(error, "rename " + from + " to", to);
   FileSystem::Rename(from, to);
+}
+
+std::string FaultyFileSystem::MoveAside(const std::string& path) {
+  int error;
+  if (ShouldFail(FileOp::Rename, error)) Fail(error, "move aside", path);
+  return FileSystem::MoveAside(path);
 }
 
 void FaultyFileSystem::SyncDirectory(const std::string& path) {

@@ -26,13 +26,16 @@ class FaultyFileSystem : public FileSystem {
   /// Calls that failed because of an armed fault, of any kind.
   int Failures() const { return failures_; }
 
-  std::optional<std::string> ReadFile(const std::string& path) override;
+  std::optional<std::string> ReadFile(const std::string& path,
+                                      Links links = Links::Follow) override;
   void CreateDirectories(const std::string& path) override;
   Handle OpenForWrite(const std::string& path) override;
   void Write(const Handle& handle, std::string_view data) override;
   void Sync(const Handle& handle) override;
   void Close(const Handle& handle) override;
   void Rename(const std::string& from, const std::string& to) override;
+  /// Counted and failed as a Rename.
+  std::string MoveAside(const std::string& path) override;
   void SyncDirectory(const std::string& path) override;
 
  private:

@@ -24,6 +24,8 @@ struct Store {
   std::string path;
   Json values = Json::object();
   std::size_t bytes = 2;  // the file's size once written: braces plus every entry
+  // Why Save must not write: a damaged file that could not be moved aside would be lost.
+  std::string saveBlocked;
 };
 
 Store& TheStore() {
@@ -43,23 +45,39 @@ bool IsInt32(const Json& value) {
   return v >= INT_MIN && v <= INT_MAX;
 }
 
+// A file that cannot be read is kept under another name before the store starts empty, so
+// that the next save cannot overwrite it. If it cannot be moved, saving stays off instead.
+void SetAside(Store& store, const std::string& problem) {
+  try {
+    std::string aside = FileSystem::Current().MoveAside(store.path);
+    Debug::LogWarning("Preferences file " + store.path + " " + problem + "; kept as " + aside +
+                      ", starting with empty preferences");
+  } catch (const FileError& e) {
+    store.saveBlocked = "Preferences file " + store.path + " " + problem +
+                        " and could not be moved aside (" + e.what() +
+                        "); preferences are not saved until it is moved or removed";
+    Debug::LogWarning(store.saveBlocked);
+  }
+}
+
 void Load(Store& store) {
   store.loaded = true;
   store.dirty = false;
   store.path = PlayerPrefs::FilePath();
   store.values = Json::object();
   store.bytes = 2;
+  store.saveBlocked.clear();
   std::optional<std::string> text;
   try {
-    text = FileSystem::Current().ReadFile(store.path);
+    text = FileSystem::Current().ReadFile(store.path, FileSystem::Links::Refuse);
   } catch (const FileError& e) {
-    Debug::LogWarning(std::string("Preferences could not be read, starting empty: ") + e.what());
+    SetAside(store, std::string("could not be read (") + e.what() + ")");
     return;
   }
   if (!text) return;
   Json parsed = Json::parse(*text, nullptr, /*allow_exceptions=*/false);
   if (!parsed.is_object()) {
-    Debug::LogWarning("Preferences file " + store.path + " is not a JSON object; starting empty");
+    SetAside(store, "is not a JSON object");
     return;
   }
   for (auto& [key, value] : parsed.items()) {
@@ -137,6 +155,7 @@ void PlayerPrefs::Save() {
   Store& store = TheStore();
   std::lock_guard lock(store.mutex);
   if (!Loaded(store).dirty) return;
+  if (!store.saveBlocked.empty()) throw PlayerPrefsError(store.saveBlocked);
   try {
     FileSystem::Current().CreateDirectories(std::filesystem::path(store.path).parent_path());
     FileSystem::Current().ReplaceAtomically(store.path, store.values.dump());

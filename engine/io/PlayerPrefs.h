@@ -2,7 +2,8 @@
 // Device-wide preferences: integers and strings by key, kept in one file of the persistent
 // data directory ("playerprefs.json"). Sets are readable at once and kept in memory; Save
 // writes the whole store through FileSystem::ReplaceAtomically. The file is read on first use
-// (and again by Reload); a stale "playerprefs.json.tmp" is never read.
+// (and again by Reload); a stale "playerprefs.json.tmp" is never read, and a damaged file is
+// kept aside, never overwritten.
 //
 // A set or save that cannot be kept raises PlayerPrefsError; the store then holds what it held
 // before the call (a failed save keeps the unsaved values, and the next Save tries again).
@@ -41,8 +42,10 @@ class PlayerPrefs {
   /// PlayerPrefsError (carrying the file error) when the file cannot be written.
   static void Save();
   /// Forgets unsaved changes and reads the file of the current data directory; call after
-  /// changing the data directory. An unreadable or corrupt file gives an empty store and a
-  /// warning in the log.
+  /// changing the data directory. A file that cannot be read or is not a JSON object (or is a
+  /// link, a folder or over FileSystem::kMaxReadBytes) is moved aside (FileSystem::MoveAside)
+  /// with a warning in the log, and the store starts empty; when it cannot be moved, Save
+  /// throws until the next Reload.
   static void Reload();
   /// Full path of the store's file in the current data directory.
   static std::string FilePath();

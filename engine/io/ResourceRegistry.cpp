@@ -1,5 +1,6 @@
 #include "engine/io/ResourceRegistry.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -18,6 +19,14 @@ ResourceRegistry& ResourceRegistry::Current() {
 
 void ResourceRegistry::RegisterTemplate(std::string name, Template::Factory factory) {
   templates_[std::move(name)] = std::move(factory);
+}
+
+std::vector<std::string> ResourceRegistry::TemplateNames() const {
+  std::vector<std::string> names;
+  for (const auto& [name, factory] : templates_)
+    if (factory) names.push_back(name);
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 void ResourceRegistry::RegisterProvider(std::string prefix, Provider provider) {

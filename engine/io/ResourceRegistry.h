@@ -31,6 +31,8 @@ class ResourceRegistry : public EngineSystem {
   /// The template for `path`: a registered name first, then the provider with the longest
   /// matching prefix. Returns a not-found template when neither knows the path.
   Template Find(const std::string& path) const;
+  /// The names of the registered templates, sorted.
+  std::vector<std::string> TemplateNames() const;
 
   /// The sprite loaded or registered under `path`, or nullptr.
   std::shared_ptr<Sprite> FindSprite(const std::string& path) const;

@@ -7,6 +7,7 @@ namespace engine {
 
 class BoxCollider2D : public Collider2D {
  public:
+  bool operator==(const BoxCollider2D&) const = default;
   /// Width and height in local units (before the transform's scale).
   Vec2 size{1, 1};
 

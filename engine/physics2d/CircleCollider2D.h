@@ -8,6 +8,7 @@ namespace engine {
 
 class CircleCollider2D : public Collider2D {
  public:
+  bool operator==(const CircleCollider2D&) const = default;
   /// Radius in local units (before the transform's scale).
   float radius = 0.5f;
 

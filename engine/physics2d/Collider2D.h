@@ -19,6 +19,7 @@ class Physics2DSystem;
 
 class Collider2D : public Component {
  public:
+  bool operator==(const Collider2D&) const = default;
   /// A trigger reports contacts to its object's components and cannot be picked by the pointer.
   bool isTrigger = false;
   /// The shape's centre in the object's local space.
@@ -51,6 +52,7 @@ class Collider2D : public Component {
     Runtime() = default;
     Runtime(const Runtime&) {}
     Runtime& operator=(const Runtime&) { return *this; }
+    bool operator==(const Runtime&) const { return true; }
     Physics2DSystem* system = nullptr;  // set at the first registration
     int index = -1;                     // in the system's list of colliders
     std::vector<Contact> contacts;

@@ -13,6 +13,7 @@ namespace engine {
 
 class Camera : public Component {
  public:
+  bool operator==(const Camera&) const = default;
   float orthographicSize = 5;
   float nearClipPlane = -1000;  ///< relative to the camera's z; sprites nearer are not drawn
   float farClipPlane = 1000;

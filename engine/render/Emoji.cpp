@@ -6,20 +6,15 @@
 #include "engine/render/FontLibrary.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Sprite.h"
+#include "engine/text/Utf8.h"
 
 namespace engine {
 namespace {
 
-// The code point at the start of `utf8`, or 0 if it is not well formed.
-char32_t FirstCodePoint(std::string_view utf8) {
-  if (utf8.empty()) return 0;
-  auto byte = [&](std::size_t i) { return static_cast<unsigned char>(utf8[i]); };
-  unsigned char lead = byte(0);
-  int length = lead < 0x80 ? 1 : (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3 : (lead >> 3) == 30 ? 4 : 0;
-  if (length == 0 || utf8.size() < static_cast<std::size_t>(length)) return 0;
-  char32_t cp = length == 1 ? lead : lead & (0xFF >> (length + 1));
-  for (int i = 1; i < length; ++i) cp = (cp << 6) | (byte(i) & 0x3F);
-  return cp;
+// The code point at the start of `text`, or 0 if it is not well formed.
+char32_t FirstCodePoint(std::string_view text) {
+  utf8::Decoded first = utf8::DecodeNext(text);
+  return first.valid() ? first.codePoint : 0;
 }
 
 std::string Describe(std::string_view utf8) {

@@ -4,7 +4,6 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Screen.h"
-#include "engine/input/Input.h"
 #include "engine/render/DrawContext.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderSystem.h"
@@ -46,12 +45,12 @@ GuiSystem& GuiSystem::Require() {
 }
 
 void GuiSystem::ReadPointer() {
-  int count = Input::touchCount();
+  int count = source_ ? source_->touchCount() : 0;
   pointer_.pressed = count > 0 && previousTouchCount_ == 0;
   pointer_.released = count == 0 && previousTouchCount_ > 0;
   pointer_.down = count > 0;
-  if (pointer_.down || pointer_.released) {
-    Vec2 p = Input::mousePosition();
+  if (source_ && (pointer_.down || pointer_.released)) {
+    Vec2 p = source_->position();
     pointer_.position = {p.x, static_cast<float>(Screen::height()) - p.y};
   }
   previousTouchCount_ = count;
@@ -86,8 +85,7 @@ void GuiSystem::DrawContent(Rect screenRect, std::string_view text, const GUISty
   Rect inner{screenRect.x + pad, screenRect.y + pad, std::max(screenRect.width - 2 * pad, 0.0f),
              std::max(screenRect.height - 2 * pad, 0.0f)};
   // The overlay's rectangles are y-down; the screen context is y-up.
-  Rect box{inner.x, static_cast<float>(Screen::height()) - inner.yMax(), inner.width,
-           inner.height};
+  Rect box{inner.x, static_cast<float>(Screen::height()) - inner.yMax(), inner.width, inner.height};
   DrawContext context = DrawContext::ForScreen(*device);
   TextPainter::Draw(context, Mat4{}, box, 1, text, SettingsOf(style, screenRect.width),
                     style.alignment, state.textColor);
@@ -125,7 +123,6 @@ float GuiSystem::LayoutWidth() const {
   return areas_.empty() ? static_cast<float>(Screen::width()) : areas_.back().screenRect.width;
 }
 
-
 Rect GuiSystem::NextLayoutRect(float height) {
   Area& area = areas_.empty() ? screenArea_ : areas_.back();
   Rect rect{0, area.cursor, area.screenRect.width, height};
@@ -135,9 +132,10 @@ Rect GuiSystem::NextLayoutRect(float height) {
 
 float GuiSystem::TextHeight(std::string_view text, const GUIStyle& style, float width) const {
   TextSettings settings = SettingsOf(style, width);
-  float height = text.empty() ? static_cast<float>(TextGenerator::FontOf(settings)->LineHeight(
-                                    settings.fontSize))
-                              : TextGenerator::Layout(text, settings).height;
+  float height =
+      text.empty()
+          ? static_cast<float>(TextGenerator::FontOf(settings)->LineHeight(settings.fontSize))
+          : TextGenerator::Layout(text, settings).height;
   return height + 2 * style.padding;
 }
 

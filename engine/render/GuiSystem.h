@@ -1,8 +1,10 @@
 #pragma once
 // GuiSystem: the engine module behind GUI and GUILayout. In the DrawOverlay phase it reads the
-// pointer once, runs every active component's OnGUI through Engine::RunOnGUI, and keeps the
-// state that makes a button click count once: the button that took the press.
+// pointer once (from the GuiPointerSource the app installs; without one there is no pointer), runs
+// every active component's OnGUI through Engine::RunOnGUI, and keeps the state that makes a button
+// click count once: the button that took the press.
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,12 +16,25 @@
 
 namespace engine {
 
+/// Where the overlay reads the pointer from: the input module's state, which the app installs
+/// with GuiSystem::SetPointerSource. Main thread.
+class GuiPointerSource {
+ public:
+  virtual ~GuiPointerSource() = default;
+  /// Fingers down now (the mouse counts as one while its left button is held).
+  virtual int touchCount() const = 0;
+  /// The pointer's position: screen pixels, origin bottom left, y up.
+  virtual Vec2 position() const = 0;
+};
+
 class GuiSystem final : public EngineSystem {
  public:
   GuiSystem();
 
   /// The current engine's overlay system; installs one if there is none.
   static GuiSystem& Require();
+  /// Reads the pointer from `source` from the next overlay on; null: no pointer.
+  void SetPointerSource(std::unique_ptr<GuiPointerSource> source) { source_ = std::move(source); }
 
   void DrawOverlay() override;
 
@@ -61,6 +76,7 @@ class GuiSystem final : public EngineSystem {
                    const GUIStyleState& state);
   void ReadPointer();
 
+  std::unique_ptr<GuiPointerSource> source_;
   GUISkin skin_;
   Pointer pointer_;
   int previousTouchCount_ = 0;

@@ -289,7 +289,10 @@ void RenderDevice::SavePng(const std::string& path) {
   int h = software_ ? software_->viewport().height() : static_cast<int>(viewport_.height);
   SDL_Surface* surface =
       SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
-  int result = surface ? IMG_SavePNG(surface, path.c_str()) : -1;
+  SDL_RWops* file = surface ? SDL_RWFromFile(path.c_str(), "wb") : nullptr;
+  int result = file ? IMG_SavePNG_RW(surface, file, 0) : -1;
+  // Closing flushes the last bytes: a full disk shows only here.
+  if (file && SDL_RWclose(file) != 0) result = -1;
   SDL_FreeSurface(surface);
   if (result != 0)
     throw std::runtime_error("Couldn't write the screenshot '" + path + "': " + IMG_GetError());

@@ -14,6 +14,7 @@ class DrawContext;
 
 class Renderer : public Component {
  public:
+  bool operator==(const Renderer&) const = default;
   /// Must name a registered layer (SortingLayer::Register), or the renderer is not drawn.
   std::string sortingLayerName = "Default";
   /// Order within the layer; higher draws above.

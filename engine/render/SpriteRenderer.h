@@ -17,6 +17,7 @@ enum class SpriteDrawMode {
 
 class SpriteRenderer : public Renderer {
  public:
+  bool operator==(const SpriteRenderer&) const = default;
   /// Null draws nothing.
   std::shared_ptr<Sprite> sprite;
   /// Multiplies the sprite's pixels.

@@ -1,7 +1,8 @@
 #pragma once
 // Text measuring and line layout, in pixels: the preferred size of a text and the top, height
 // and width of each of its lines, with optional word wrapping and line spacing. Text
-// components (world text, the overlay, UI texts) lay out and draw through it.
+// components (world text, the overlay, UI texts) lay out and draw through it; lines break as
+// engine/text/LineBreaker says.
 
 #include <memory>
 #include <string>
@@ -19,15 +20,16 @@ struct TextSettings {
   FontStyle fontStyle = FontStyle::Normal;
   /// Wrap at spaces (or inside a word longer than a line) to this width, pixels; 0: no wrap.
   float wrapWidth = 0;
-  /// Multiplies the font's distance between lines.
+  /// Multiplies the font's distance between lines; below 0 counts as 0.
   float lineSpacing = 1;
 };
 
 struct TextLine {
-  std::string text;
-  float width = 0;   ///< advance width, pixels
-  float top = 0;     ///< from the top of the text, pixels (y down)
-  float height = 0;  ///< glyph box height, pixels
+  std::size_t start = 0;  ///< byte offset of the line's first character in the text
+  std::string text;       ///< the line as drawn (no break characters)
+  float width = 0;        ///< advance width, pixels
+  float top = 0;          ///< from the top of the text, pixels (y down)
+  float height = 0;       ///< glyph box height, pixels
 };
 
 struct TextLayout {
@@ -38,7 +40,8 @@ struct TextLayout {
 
 class TextGenerator {
  public:
-  /// Lays out `utf8` ('\n' breaks lines). Throws FontError if the default font is missing.
+  /// Lays out `utf8` ("\n" or "\r\n" breaks lines). Throws FontError if the default font
+  /// is missing.
   static TextLayout Layout(std::string_view utf8, const TextSettings& settings);
   /// Width of the widest line without wrapping, pixels.
   static float PreferredWidth(std::string_view utf8, const TextSettings& settings);

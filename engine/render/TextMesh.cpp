@@ -12,6 +12,7 @@ void TextMesh::Draw(DrawContext& context) {
   settings.fontSize = fontSize;
   settings.fontStyle = fontStyle;
   settings.lineSpacing = lineSpacing;
+  settings.wrapWidth = wrapWidth * pixelsPerUnit;
   TextPainter::Draw(context, transform().localToWorldMatrix(), {}, 1 / pixelsPerUnit, text,
                     settings, alignment, color);
 }

@@ -14,6 +14,7 @@ namespace engine {
 
 class TextMesh : public Renderer {
  public:
+  bool operator==(const TextMesh&) const = default;
   std::string text;
   /// Em size in text pixels.
   int fontSize = 32;
@@ -26,6 +27,8 @@ class TextMesh : public Renderer {
   float lineSpacing = 1;
   /// Text pixels per world unit.
   float pixelsPerUnit = 100;
+  /// Wraps lines at spaces to this width, world units at scale 1; 0: lines break only at '\n'.
+  float wrapWidth = 0;
 
   void Draw(DrawContext& context) override;
 };

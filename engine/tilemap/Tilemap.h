@@ -19,6 +19,7 @@ namespace engine {
 
 class Tilemap : public Component {
  public:
+  bool operator==(const Tilemap&) const = default;
   /// Puts `tile` (any id; 0 is an id like the others) in the cell, replacing what was there.
   void SetTile(Vec2Int cell, int tile);
   /// Empties the cell; an empty cell is ignored.

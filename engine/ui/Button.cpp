@@ -6,14 +6,6 @@
 
 namespace engine {
 
-Button::Button(const Button& other)
-    : Component(other),
-      interactable(other.interactable),
-      targetGraphic(other.targetGraphic),
-      normalColor(other.normalColor),
-      pressedColor(other.pressedColor),
-      disabledColor(other.disabledColor) {}
-
 bool Button::IsInteractable() const {
   return interactable && isActiveAndEnabled() && CanvasGroup::Interactable(groups_.Get([this] {
            return CanvasGroup::GroupsAt(gameObject());

@@ -24,8 +24,7 @@ class Button : public Component,
                public IPointerExitHandler {
  public:
   Button() = default;
-  /// Same settings; onClick listeners are not copied (the copy's owner adds its own).
-  Button(const Button& other);
+  bool operator==(const Button&) const = default;
 
   bool interactable = true;
   /// The graphic tinted by state; none leaves every graphic alone.
@@ -34,8 +33,9 @@ class Button : public Component,
   Color pressedColor{0.78f, 0.78f, 0.78f, 1};
   Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
 
-  /// Raised by a click on an interactable button.
-  Event<> onClick;
+  /// Raised by a click on an interactable button. A copy has no listeners (its owner adds its
+  /// own).
+  Runtime<Event<>> onClick;
 
   /// Interactable, enabled, and allowed by the canvas groups above.
   bool IsInteractable() const;
@@ -50,7 +50,7 @@ class Button : public Component,
   void LateUpdate() override;
 
  private:
-  bool pressed_ = false;
+  Runtime<bool> pressed_;
   HierarchyCache<std::vector<CanvasGroup*>> groups_;
 };
 

@@ -27,6 +27,7 @@ class RectTransform;
 
 class Canvas : public Renderer {
  public:
+  bool operator==(const Canvas&) const = default;
   enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
 
   RenderMode renderMode = RenderMode::ScreenSpaceOverlay;

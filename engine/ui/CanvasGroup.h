@@ -14,6 +14,7 @@ class GameObject;
 
 class CanvasGroup : public Component {
  public:
+  bool operator==(const CanvasGroup&) const = default;
   float alpha = 1;
   bool interactable = true;
   bool blocksRaycasts = true;

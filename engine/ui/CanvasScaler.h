@@ -10,6 +10,7 @@ namespace engine {
 
 class CanvasScaler : public Component {
  public:
+  bool operator==(const CanvasScaler&) const = default;
   enum class ScaleMode {
     ConstantPixelSize,    ///< constantScaleFactor, whatever the screen
     ScaleWithScreenSize,  ///< from referenceResolution and the screen match mode

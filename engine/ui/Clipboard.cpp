@@ -1,28 +1,24 @@
 #include "engine/ui/Clipboard.h"
 
-#include <SDL.h>
-
+#include "engine/platform/SystemClipboard.h"
 #include "engine/ui/UISystem.h"
 
 namespace engine {
 
 std::string Clipboard::GetText() {
-  if (SDL_WasInit(SDL_INIT_VIDEO)) {
-    char* text = SDL_GetClipboardText();
-    std::string out = text ? text : "";
-    SDL_free(text);
-    return out;
-  }
   UISystem* ui = UISystem::Current();
-  return ui ? ui->clipboard : std::string();
+  if (!ui) return {};
+  if (SystemClipboard* system = ui->systemClipboard()) return system->GetText();
+  return ui->clipboard;
 }
 
 void Clipboard::SetText(const std::string& utf8) {
-  if (SDL_WasInit(SDL_INIT_VIDEO)) {
-    SDL_SetClipboardText(utf8.c_str());
-    return;
-  }
-  if (UISystem* ui = UISystem::Current()) ui->clipboard = utf8;
+  UISystem* ui = UISystem::Current();
+  if (!ui) return;
+  if (SystemClipboard* system = ui->systemClipboard())
+    system->SetText(utf8);
+  else
+    ui->clipboard = utf8;
 }
 
 }  // namespace engine

@@ -18,13 +18,12 @@ class Texture;
 class Graphic : public Component {
  public:
   Graphic() = default;
-  Graphic(const Graphic& other)
-      : Component(other), color(other.color), raycastTarget(other.raycastTarget) {}
+  bool operator==(const Graphic&) const = default;
   Color color = Color::White();
   /// Whether pointer hits stop at this graphic.
   bool raycastTarget = true;
-  /// Multiplies `color` while drawing; buttons set it to show their state. Not copied.
-  Color stateTint = Color::White();
+  /// Multiplies `color` while drawing; buttons set it to show their state.
+  Runtime<Color> stateTint{Color::White()};
 
   RectTransform& rectTransform() const;
   /// The canvas that draws this graphic, or null when it is not under one.

@@ -5,8 +5,8 @@
 // counted, not stored: the program keeps its own list (see GridDataList) and tells the grid
 // when the count changes, which lays the grid out again.
 //
-//   class LevelHolder : public CellViewsHolder { void CollectViews() override; Ref<ItemLevel> item; };
-//   class LevelGrid : public GridAdapter<LevelHolder> {
+//   class LevelHolder : public CellViewsHolder { void CollectViews() override; Ref<ItemLevel> item;
+//   }; class LevelGrid : public GridAdapter<LevelHolder> {
 //     void UpdateCellViewsHolder(LevelHolder& h) override { h.item->Show(models[h.ItemIndex]); }
 //   };
 //
@@ -49,13 +49,13 @@ struct GridParams {
   float paddingLeft = 0, paddingRight = 0, paddingTop = 0, paddingBottom = 0;
   /// Rows kept alive beyond each edge of the view.
   int bufferRows = 1;
+  bool operator==(const GridParams&) const = default;
 };
 
 class GridAdapterBase : public Component {
  public:
   GridAdapterBase() = default;
-  /// Same parameters; no cells, no items.
-  GridAdapterBase(const GridAdapterBase& other) : Component(other), Parameters(other.Parameters) {}
+  bool operator==(const GridAdapterBase&) const = default;
 
   GridParams Parameters;
 
@@ -89,11 +89,11 @@ class GridAdapterBase : public Component {
   void PlaceCell(CellViewsHolder& holder);
   float RowHeight() const { return Parameters.cellSize.y + Parameters.spacing.y; }
 
-  Ref<ScrollRect> scroll_;
-  std::vector<std::unique_ptr<CellViewsHolder>> holders_;
-  int itemCount_ = 0;
-  int firstShown_ = 0, lastShown_ = -1;  // item range shown after the last refresh
-  bool ready_ = false;
+  Runtime<Ref<ScrollRect>> scroll_;
+  Runtime<std::vector<std::unique_ptr<CellViewsHolder>>> holders_;
+  Runtime<int> itemCount_;
+  Runtime<int> firstShown_, lastShown_{-1};  // item range shown after the last refresh
+  Runtime<bool> ready_;
 };
 
 /// The grid adapter for holders of type THolder.

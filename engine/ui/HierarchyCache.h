@@ -2,6 +2,7 @@
 // HierarchyCache: a value worked out from the shape of the hierarchy (which canvas or groups lie
 // above an element, which graphics a canvas holds), kept until the engine's hierarchy version
 // changes. A copy starts empty: a copied component lives in another place of the tree.
+// Like a Runtime<> member, it is left out of comparisons of authored state.
 // Internal to engine/ui.
 
 #include <cstdint>
@@ -20,6 +21,8 @@ class HierarchyCache {
     valid_ = false;
     return *this;
   }
+  /// A cache is no setting of its owner: any two compare equal.
+  bool operator==(const HierarchyCache&) const { return true; }
 
   /// The kept value, or `compute()`'s when the hierarchy changed since it was kept.
   template <class Compute>

@@ -24,6 +24,8 @@ class Image : public Graphic {
   /// Canvas units per sprite pixel are 1 / (sprite pixels per unit / this × multiplier).
   static constexpr float kReferencePixelsPerUnit = 100;
 
+  bool operator==(const Image&) const = default;
+
   std::shared_ptr<Sprite> sprite;
   Type type = Type::Simple;
   FillMethod fillMethod = FillMethod::Horizontal;
@@ -50,7 +52,7 @@ class Image : public Graphic {
   void AddFilled(Rect r);
   void AddRadial(Rect r, Rect uv);
 
-  UIMesh mesh_;
+  Runtime<UIMesh> mesh_;
 };
 
 }  // namespace engine

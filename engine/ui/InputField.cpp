@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/text/Utf8.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Clipboard.h"
 #include "engine/ui/Image.h"
@@ -15,58 +16,35 @@
 namespace engine {
 namespace {
 
-bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-
-int CodePoints(std::string_view s) {
-  int n = 0;
-  for (char c : s)
-    if (!IsContinuation(c)) ++n;
-  return n;
-}
-
-/// Byte offset of code point `index` (the end for index ≥ the count).
-std::size_t ByteOffset(std::string_view s, int index) {
-  std::size_t i = 0;
-  for (int n = 0; i < s.size(); ++i) {
-    if (IsContinuation(s[i])) continue;
-    if (n++ == index) return i;
-  }
-  return s.size();
-}
-
-/// The text without control characters (line breaks included), at most `limit` code points
-/// (limit < 0: any number).
-std::string Clean(std::string_view utf8, int limit) {
+/// The text without control characters (line breaks included) and with malformed UTF-8
+/// replaced by U+FFFD, at most `limit` code points (limit < 0: any number).
+std::string Clean(std::string_view text, int limit) {
   std::string out;
   int count = 0;
-  for (std::size_t i = 0; i < utf8.size();) {
-    std::size_t next = i + 1;
-    while (next < utf8.size() && IsContinuation(utf8[next])) ++next;
-    bool control = static_cast<unsigned char>(utf8[i]) < 0x20 || utf8[i] == 0x7F;
+  for (std::size_t i = 0; i < text.size();) {
+    utf8::Decoded d = utf8::DecodeNext(text.substr(i));
+    bool control = d.codePoint < 0x20 || d.codePoint == 0x7F;
     if (!control) {
       if (limit >= 0 && count >= limit) break;
-      out.append(utf8.substr(i, next - i));
+      if (d.valid())
+        out.append(text.substr(i, d.length));
+      else
+        utf8::Append(out, utf8::kReplacement);
       ++count;
     }
-    i = next;
+    i += d.length;
   }
   return out;
 }
 
+/// Byte offset of code point `index` in `s` (the end for an index at or past the count).
+std::size_t ByteOffset(std::string_view s, int index) {
+  return utf8::OffsetOfCodePoint(s, static_cast<std::size_t>(std::max(index, 0)));
+}
+
 }  // namespace
 
-InputField::InputField(const InputField& other)
-    : Component(other),
-      textComponent(other.textComponent),
-      placeholder(other.placeholder),
-      characterLimit(other.characterLimit),
-      interactable(other.interactable),
-      caretColor(other.caretColor),
-      caretBlinkRate(other.caretBlinkRate),
-      text_(other.text_),
-      caret_(other.caret_) {}
-
-int InputField::Length() const { return CodePoints(text_); }
+int InputField::Length() const { return static_cast<int>(utf8::CodePointCount(text_)); }
 
 void InputField::Awake() { Refresh(); }
 
@@ -78,7 +56,8 @@ Image* InputField::Caret() {
   Transform* existing = t->transform().Find("Caret");
   GameObject* caret = existing ? &existing->gameObject()
                                : GameObject::CreateWith<RectTransform>("Caret", &t->transform());
-  Image* image = caret->GetComponent<Image>() ? caret->GetComponent<Image>() : caret->AddComponent<Image>();
+  Image* image =
+      caret->GetComponent<Image>() ? caret->GetComponent<Image>() : caret->AddComponent<Image>();
   image->raycastTarget = false;
   caretImage_ = image;
   return image;
@@ -98,12 +77,12 @@ void InputField::SetCaretPosition(int position) {
   blink_ = 0;
 }
 
-void InputField::Insert(std::string_view utf8) {
+void InputField::Insert(std::string_view typed) {
   int room = characterLimit > 0 ? std::max(0, characterLimit - Length()) : -1;
-  std::string piece = Clean(utf8, room);
+  std::string piece = Clean(typed, room);
   if (piece.empty()) return;
   text_.insert(ByteOffset(text_, caret_), piece);
-  caret_ += CodePoints(piece);
+  caret_ += static_cast<int>(utf8::CodePointCount(piece));
   Changed();
 }
 
@@ -114,7 +93,8 @@ void InputField::Changed() {
 }
 
 void InputField::ActivateInputField() {
-  if (focused_ || !interactable || !isActiveAndEnabled() || !CanvasGroup::InteractableAt(gameObject()))
+  if (focused_ || !interactable || !isActiveAndEnabled() ||
+      !CanvasGroup::InteractableAt(gameObject()))
     return;
   focused_ = true;
   blink_ = 0;
@@ -125,7 +105,8 @@ void InputField::ActivateInputField() {
 void InputField::DeactivateInputField() {
   if (!focused_) return;
   focused_ = false;
-  if (UISystem* ui = UISystem::Current(); ui && ui->focusedInput() == this) ui->SetFocusedInput(nullptr);
+  if (UISystem* ui = UISystem::Current(); ui && ui->focusedInput() == this)
+    ui->SetFocusedInput(nullptr);
   Refresh();
   onEndEdit.Emit(text_);
 }

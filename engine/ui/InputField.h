@@ -21,8 +21,7 @@ class Text;
 class InputField : public Component, public IPointerDownHandler {
  public:
   InputField() = default;
-  /// Same settings and text; listeners and focus are not copied.
-  InputField(const InputField& other);
+  bool operator==(const InputField&) const = default;
 
   /// Shows the text.
   Ref<Text> textComponent;
@@ -49,11 +48,12 @@ class InputField : public Component, public IPointerDownHandler {
   /// Inserts text at the caret as if typed.
   void Insert(std::string_view utf8);
 
-  Event<const std::string&> onValueChanged;
+  /// A copy has no listeners.
+  Runtime<Event<const std::string&>> onValueChanged;
   /// Raised when editing ends (return, escape, focus lost).
-  Event<const std::string&> onEndEdit;
+  Runtime<Event<const std::string&>> onEndEdit;
   /// Raised by return, before onEndEdit.
-  Event<const std::string&> onSubmit;
+  Runtime<Event<const std::string&>> onSubmit;
 
   void OnPointerDown(PointerEventData& e) override;
 
@@ -72,9 +72,9 @@ class InputField : public Component, public IPointerDownHandler {
 
   std::string text_;
   int caret_ = 0;
-  bool focused_ = false;
-  float blink_ = 0;
-  Ref<Image> caretImage_;
+  Runtime<bool> focused_;
+  Runtime<float> blink_;
+  Runtime<Ref<Image>> caretImage_;
 };
 
 }  // namespace engine

@@ -8,21 +8,6 @@
 
 namespace engine {
 
-ParticleEffect::ParticleEffect(const ParticleEffect& other)
-    : Graphic(other),
-      burstCount(other.burstCount),
-      emissionDuration(other.emissionDuration),
-      lifetime(other.lifetime),
-      speedRange(other.speedRange),
-      spreadAngle(other.spreadAngle),
-      gravity(other.gravity),
-      drag(other.drag),
-      sizeRange(other.sizeRange),
-      maxSpin(other.maxSpin),
-      colors(other.colors),
-      playOnEnable(other.playOnEnable),
-      useRealTime(other.useRealTime) {}
-
 void ParticleEffect::OnEnable() {
   if (playOnEnable) Play();
 }
@@ -50,8 +35,10 @@ void ParticleEffect::Emit() {
   p.spin = Random::Range(-maxSpin, maxSpin);
   p.width = Random::Range(sizeRange.x, sizeRange.y);
   p.age = 0;
-  p.color = colors.empty() ? Color::White()
-                           : colors[static_cast<std::size_t>(Random::Range(0, static_cast<int>(colors.size())))];
+  p.color =
+      colors.empty()
+          ? Color::White()
+          : colors[static_cast<std::size_t>(Random::Range(0, static_cast<int>(colors.size())))];
   pieces_.push_back(p);
 }
 
@@ -59,7 +46,8 @@ void ParticleEffect::Update() {
   float dt = useRealTime ? Time::unscaledDeltaTime() : Time::deltaTime();
   if (toEmit_ > 0 && emissionDuration > 0) {
     emitClock_ += dt;
-    int due = static_cast<int>(std::ceil(burstCount * std::min(1.0f, emitClock_ / emissionDuration)));
+    int due =
+        static_cast<int>(std::ceil(burstCount * std::min(1.0f, emitClock_ / emissionDuration)));
     int emitted = burstCount - toEmit_;
     for (int i = emitted; i < due && toEmit_ > 0; ++i) Emit();
   }

@@ -15,8 +15,7 @@ namespace engine {
 class ParticleEffect : public Graphic {
  public:
   ParticleEffect() { raycastTarget = false; }
-  /// Same settings; no pieces.
-  ParticleEffect(const ParticleEffect& other);
+  bool operator==(const ParticleEffect&) const = default;
 
   int burstCount = 90;
   /// Seconds over which a burst's pieces are emitted (0: all at once).
@@ -63,10 +62,10 @@ class ParticleEffect : public Graphic {
   };
   void Emit();
 
-  std::vector<Piece> pieces_;
-  int toEmit_ = 0;
-  float emitClock_ = 0;
-  UIMesh mesh_;
+  Runtime<std::vector<Piece>> pieces_;
+  Runtime<int> toEmit_;
+  Runtime<float> emitClock_;
+  Runtime<UIMesh> mesh_;
 };
 
 }  // namespace engine

@@ -34,46 +34,55 @@ struct PointerEventData {
 class IPointerDownHandler {
  public:
   virtual ~IPointerDownHandler() = default;
+  bool operator==(const IPointerDownHandler&) const = default;
   virtual void OnPointerDown(PointerEventData& e) = 0;
 };
 class IPointerUpHandler {
  public:
   virtual ~IPointerUpHandler() = default;
+  bool operator==(const IPointerUpHandler&) const = default;
   virtual void OnPointerUp(PointerEventData& e) = 0;
 };
 class IPointerClickHandler {
  public:
   virtual ~IPointerClickHandler() = default;
+  bool operator==(const IPointerClickHandler&) const = default;
   virtual void OnPointerClick(PointerEventData& e) = 0;
 };
 class IPointerEnterHandler {
  public:
   virtual ~IPointerEnterHandler() = default;
+  bool operator==(const IPointerEnterHandler&) const = default;
   virtual void OnPointerEnter(PointerEventData& e) = 0;
 };
 class IPointerExitHandler {
  public:
   virtual ~IPointerExitHandler() = default;
+  bool operator==(const IPointerExitHandler&) const = default;
   virtual void OnPointerExit(PointerEventData& e) = 0;
 };
 class IInitializePotentialDragHandler {
  public:
   virtual ~IInitializePotentialDragHandler() = default;
+  bool operator==(const IInitializePotentialDragHandler&) const = default;
   virtual void OnInitializePotentialDrag(PointerEventData& e) = 0;
 };
 class IBeginDragHandler {
  public:
   virtual ~IBeginDragHandler() = default;
+  bool operator==(const IBeginDragHandler&) const = default;
   virtual void OnBeginDrag(PointerEventData& e) = 0;
 };
 class IDragHandler {
  public:
   virtual ~IDragHandler() = default;
+  bool operator==(const IDragHandler&) const = default;
   virtual void OnDrag(PointerEventData& e) = 0;
 };
 class IEndDragHandler {
  public:
   virtual ~IEndDragHandler() = default;
+  bool operator==(const IEndDragHandler&) const = default;
   virtual void OnEndDrag(PointerEventData& e) = 0;
 };
 

@@ -7,6 +7,9 @@
 
 namespace engine {
 
-class RectMask2D : public Component {};
+class RectMask2D : public Component {
+ public:
+  bool operator==(const RectMask2D&) const = default;
+};
 
 }  // namespace engine

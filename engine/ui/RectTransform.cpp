@@ -7,15 +7,6 @@
 
 namespace engine {
 
-RectTransform::RectTransform(const RectTransform& other)
-    : Transform(other),
-      anchorMin_(other.anchorMin_),
-      anchorMax_(other.anchorMax_),
-      pivot_(other.pivot_),
-      anchoredPosition_(other.anchoredPosition_),
-      sizeDelta_(other.sizeDelta_),
-      size_(other.size_) {}
-
 Vec2 RectTransform::anchoredPosition() const {
   Sync();
   return anchoredPosition_;

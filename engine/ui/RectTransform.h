@@ -26,8 +26,7 @@ class RectTransform : public Transform {
   enum class Axis { Horizontal, Vertical };
 
   RectTransform() = default;
-  /// Same layout; size-changed listeners are not copied.
-  RectTransform(const RectTransform& other);
+  bool operator==(const RectTransform&) const = default;
 
   Vec2 anchorMin() const { return anchorMin_; }
   Vec2 anchorMax() const { return anchorMax_; }
@@ -63,7 +62,8 @@ class RectTransform : public Transform {
   /// The nearest Canvas at or above this element; nullptr when there is none.
   Canvas* canvas() const;
 
-  /// Raised after the rectangle's size changed (its own settings or its parent's size).
+  /// Raised after the rectangle's size changed (its own settings or its parent's size). A copy
+  /// has no listeners.
   Event<>& sizeChanged() { return sizeChanged_; }
 
  protected:
@@ -85,14 +85,15 @@ class RectTransform : public Transform {
   Vec2 pivot_{0.5f, 0.5f};
   Vec2 anchoredPosition_;
   Vec2 sizeDelta_{100, 100};
-  // Derived state, valid while synced_ and lastParent_ is the current parent.
+  // Derived state, valid while synced_ and lastParent_ is the current parent. The size is
+  // copied so that a copy's first layout sees no size change it did not have.
   Vec2 size_{100, 100};
-  Vec2 appliedLocal_;
-  Vec2 appliedPivot_{0.5f, 0.5f};
-  const Transform* lastParent_ = nullptr;
-  bool synced_ = false;
-  bool applying_ = false;
-  Event<> sizeChanged_;
+  Runtime<Vec2> appliedLocal_;
+  Runtime<Vec2> appliedPivot_{{0.5f, 0.5f}};
+  Runtime<const Transform*> lastParent_;
+  Runtime<bool> synced_;
+  Runtime<bool> applying_;
+  Runtime<Event<>> sizeChanged_;
   HierarchyCache<Canvas*> canvas_;
 };
 

@@ -9,6 +9,7 @@ namespace engine {
 
 class SafeAreaFitter : public Component {
  public:
+  bool operator==(const SafeAreaFitter&) const = default;
   /// Fits the rectangle now.
   void Apply();
 

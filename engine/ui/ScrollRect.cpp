@@ -52,17 +52,6 @@ Rect BoundsOf(const Vec3* corners, int count) {
 
 }  // namespace
 
-ScrollRect::ScrollRect(const ScrollRect& other)
-    : Component(other),
-      content(other.content),
-      viewport(other.viewport),
-      horizontal(other.horizontal),
-      vertical(other.vertical),
-      movementType(other.movementType),
-      elasticity(other.elasticity),
-      inertia(other.inertia),
-      decelerationRate(other.decelerationRate) {}
-
 RectTransform& ScrollRect::view() const {
   if (RectTransform* v = viewport.get()) return *v;
   return static_cast<RectTransform&>(transform());
@@ -154,7 +143,7 @@ void ScrollRect::SetNormalizedPosition(int axis, float value) {
   onValueChanged.Emit(normalizedPosition());
 }
 
-void ScrollRect::OnInitializePotentialDrag(PointerEventData&) { velocity_ = {}; }
+void ScrollRect::OnInitializePotentialDrag(PointerEventData&) { velocity_ = Vec2{}; }
 
 void ScrollRect::OnBeginDrag(PointerEventData& e) {
   if (!content) return;
@@ -181,7 +170,7 @@ void ScrollRect::OnEndDrag(PointerEventData&) { dragging_ = false; }
 
 void ScrollRect::OnDisable() {
   dragging_ = false;
-  velocity_ = {};
+  velocity_ = Vec2{};
 }
 
 void ScrollRect::LateUpdate() {

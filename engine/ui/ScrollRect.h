@@ -24,8 +24,7 @@ class ScrollRect : public Component,
   enum class MovementType { Unrestricted, Elastic, Clamped };
 
   ScrollRect() = default;
-  /// Same settings; listeners and motion are not copied.
-  ScrollRect(const ScrollRect& other);
+  bool operator==(const ScrollRect&) const = default;
 
   Ref<RectTransform> content;
   /// The visible window; none: this object's rectangle.
@@ -43,7 +42,7 @@ class ScrollRect : public Component,
   Vec2 velocity() const { return velocity_; }
   void SetVelocity(Vec2 v) { velocity_ = v; }
   /// Ends gliding and springing at once.
-  void StopMovement() { velocity_ = {}; }
+  void StopMovement() { velocity_ = Vec2{}; }
   bool isDragging() const { return dragging_; }
 
   /// 0 = content at its bottom edge, 1 = at its top edge (when it is taller than the view).
@@ -54,7 +53,7 @@ class ScrollRect : public Component,
   void SetHorizontalNormalizedPosition(float value);
 
   /// Raised whenever the content moved, with the normalized position.
-  Event<Vec2> onValueChanged;
+  Runtime<Event<Vec2>> onValueChanged;
 
   /// The viewport's rectangle in its local space, and the content's bounds in that space.
   Rect ViewBounds() const;
@@ -80,11 +79,11 @@ class ScrollRect : public Component,
   float NormalizedPosition(int axis) const;
   void SetNormalizedPosition(int axis, float value);
 
-  Vec2 velocity_;
-  bool dragging_ = false;
-  Vec2 pointerStart_;
-  Vec2 contentStart_;
-  Vec2 previousPosition_;
+  Runtime<Vec2> velocity_;
+  Runtime<bool> dragging_;
+  Runtime<Vec2> pointerStart_;
+  Runtime<Vec2> contentStart_;
+  Runtime<Vec2> previousPosition_;
 };
 
 }  // namespace engine

@@ -11,19 +11,6 @@
 
 namespace engine {
 
-Text::Text(const Text& other)
-    : Graphic(other),
-      supportRichText(other.supportRichText),
-      resizeTextForBestFit(other.resizeTextForBestFit),
-      text_(other.text_),
-      font_(other.font_),
-      fontStyle_(other.fontStyle_),
-      fontSize_(other.fontSize_),
-      alignment_(other.alignment_),
-      horizontalOverflow_(other.horizontalOverflow_),
-      verticalOverflow_(other.verticalOverflow_),
-      lineSpacing_(other.lineSpacing_) {}
-
 void Text::SetText(std::string text) {
   if (text == text_) return;
   text_ = std::move(text);

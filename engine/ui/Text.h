@@ -25,8 +25,7 @@ class Text : public Graphic {
   enum class VerticalWrapMode { Truncate, Overflow };
 
   Text() { raycastTarget = false; }
-  /// Same settings and text; the cached layout and texture are rebuilt for the copy.
-  Text(const Text& other);
+  bool operator==(const Text&) const = default;
 
   const std::string& text() const { return text_; }
   void SetText(std::string text);
@@ -87,13 +86,13 @@ class Text : public Graphic {
   float lineSpacing_ = 1;
 
   // Cache: valid while !layoutDirty_ and the rectangle and scale are unchanged.
-  bool layoutDirty_ = true;
-  Vec2 layoutSize_;
-  float layoutScale_ = 0;
-  UITextLayout layout_;
-  int visibleLines_ = 0;
-  std::shared_ptr<Texture> texture_;
-  UIMesh mesh_;
+  Runtime<bool> layoutDirty_{true};
+  Runtime<Vec2> layoutSize_;
+  Runtime<float> layoutScale_;
+  Runtime<UITextLayout> layout_;
+  Runtime<int> visibleLines_;
+  Runtime<std::shared_ptr<Texture>> texture_;
+  Runtime<UIMesh> mesh_;
 };
 
 }  // namespace engine

@@ -13,14 +13,15 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UIEventDispatcher.h"
 
 namespace engine {
 
 UISystem::UISystem()
-    : events_([this](Vec2 screen) -> GameObject* {
+    : events_(std::make_unique<UIEventDispatcher>([this](Vec2 screen) -> GameObject* {
         Graphic* g = Raycast(screen);
         return g ? &g->gameObject() : nullptr;
-      }) {}
+      })) {}
 
 UISystem::~UISystem() = default;
 
@@ -50,7 +51,8 @@ std::vector<Canvas*> UISystem::CanvasesInDrawOrder() const {
     (c->camera() ? cameraSpace : overlays).push_back(c);
   }
   std::stable_sort(cameraSpace.begin(), cameraSpace.end(), [](Canvas* a, Canvas* b) {
-    int la = SortingLayer::IndexOf(a->sortingLayerName), lb = SortingLayer::IndexOf(b->sortingLayerName);
+    int la = SortingLayer::IndexOf(a->sortingLayerName),
+        lb = SortingLayer::IndexOf(b->sortingLayerName);
     if (la != lb) return la < lb;
     return a->sortingOrder < b->sortingOrder;
   });
@@ -105,7 +107,8 @@ void UISystem::DrawCanvas(Canvas& canvas, DrawContext& context) {
     // The clip, brought into the graphic's local space (exact without relative rotation).
     const Rect& c = state.clipWorld;
     Mat4 toLocal = g.transform().worldToLocalMatrix();
-    Vec3 a = toLocal.MultiplyPoint({c.x, c.y, 0}), b = toLocal.MultiplyPoint({c.xMax(), c.yMax(), 0});
+    Vec3 a = toLocal.MultiplyPoint({c.x, c.y, 0}),
+         b = toLocal.MultiplyPoint({c.xMax(), c.yMax(), 0});
     Rect clip{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
     mesh.Draw(context, g.mainTexture(), model, tint, &clip);
   });
@@ -115,7 +118,7 @@ void UISystem::DispatchInput() { FitCanvases(); }
 
 void UISystem::RunTriggerPass() { FitCanvases(); }
 
-void UISystem::OnSceneUnloading() { events_.Reset(); }
+void UISystem::OnSceneUnloading() { events_->Reset(); }
 
 void UISystem::Render() {
   FitCanvases();
@@ -134,7 +137,7 @@ bool UISystem::PointerDown(Vec2 screen) {
     Graphic* hit = Raycast(screen);
     if (!hit || !hit->transform().IsChildOf(field->transform())) field->DeactivateInputField();
   }
-  return events_.PointerDown(screen);
+  return events_->PointerDown(screen);
 }
 
 InputField* UISystem::focusedInput() const { return focused_.get(); }
@@ -144,7 +147,7 @@ void UISystem::SetFocusedInput(InputField* field) {
   focused_ = field;
   if (old && old != field) old->DeactivateInputField();
 }
-void UISystem::PointerMove(Vec2 screen) { events_.PointerMove(screen); }
-void UISystem::PointerUp(Vec2 screen) { events_.PointerUp(screen); }
+void UISystem::PointerMove(Vec2 screen) { events_->PointerMove(screen); }
+void UISystem::PointerUp(Vec2 screen) { events_->PointerUp(screen); }
 
 }  // namespace engine

@@ -17,7 +17,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/input/UiPointerTarget.h"
-#include "engine/ui/UIEventDispatcher.h"
 
 namespace engine {
 
@@ -25,6 +24,8 @@ class Canvas;
 class DrawContext;
 class Graphic;
 class InputField;
+class SystemClipboard;
+class UIEventDispatcher;
 
 class UISystem final : public EngineSystem, public UiPointerTarget {
  public:
@@ -51,15 +52,17 @@ class UISystem final : public EngineSystem, public UiPointerTarget {
   /// Draws one canvas through `context` (the canvas' camera, or the screen).
   void DrawCanvas(Canvas& canvas, DrawContext& context);
 
-  UIEventDispatcher& events() { return events_; }
-
   /// The text input that takes typed text, or null. A press outside it ends its editing.
   InputField* focusedInput() const;
   void SetFocusedInput(InputField* field);
 
   /// The UI animations' clock: real time when true (see UIAnimator).
   bool animationsIgnoreTimeScale = true;
-  /// The clipboard when there is no SDL video back end (see Clipboard.h).
+  /// The platform clipboard that Clipboard uses (the app installs the back end's); null: the
+  /// UI's own text below. Not owned; it must outlive this system or be reset first.
+  void SetSystemClipboard(SystemClipboard* clipboard) { systemClipboard_ = clipboard; }
+  SystemClipboard* systemClipboard() const { return systemClipboard_; }
+  /// The clipboard when there is no platform clipboard (headless; see Clipboard.h).
   std::string clipboard;
 
   // EngineSystem
@@ -81,7 +84,8 @@ class UISystem final : public EngineSystem, public UiPointerTarget {
 
   std::vector<Canvas*> canvases_;
   Ref<InputField> focused_;
-  UIEventDispatcher events_;
+  std::unique_ptr<UIEventDispatcher> events_;
+  SystemClipboard* systemClipboard_ = nullptr;
   std::int64_t fittedFrame_ = -1;
 };
 

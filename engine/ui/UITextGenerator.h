@@ -4,8 +4,9 @@
 // height and width. A UI text's pixels per canvas unit are its canvas' scale factor, so texts
 // are rendered at the screen's resolution.
 //
-// Lines break at '\n' and, with wrapping, at spaces (inside a word wider than a line, between
-// code points). Line tops run downwards from 0 as negative numbers (y up), so the depth of
+// It is the engine's text generator seen from the UI: lines break as engine/text/LineBreaker
+// says, at '\n' ("\r\n" too) and, with wrapping, at spaces (inside a word wider than a line,
+// between code points). Line tops run downwards from 0 as negative numbers (y up), so the depth of
 // line i's bottom below the text's top is lines[0].topY − lines[i].topY + lines[i].height.
 
 #include <memory>
@@ -22,6 +23,7 @@ struct UITextSettings {
   std::shared_ptr<Font> font;
   FontStyle fontStyle = FontStyle::Normal;
   int fontSize = 14;  ///< generator pixels
+  /// Multiplies the font's distance between lines; below 0 counts as 0.
   float lineSpacing = 1;
   /// Wrap at this width in generator pixels; 0 or less: only '\n' breaks lines.
   float wrapWidth = 0;

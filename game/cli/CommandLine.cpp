@@ -1,17 +1,30 @@
 #include "game/cli/CommandLine.h"
 
 #include <charconv>
+#include <cmath>
 #include <functional>
 #include <map>
+#include <type_traits>
 
 namespace game {
 namespace {
 
+// Window sides: the smallest the layouts handle and the largest a real screen has (a frame of
+// 8192x8192 is 256 MB of pixels).
+constexpr int kMinSide = 64;
+constexpr int kMaxSide = 8192;
+constexpr int kLevelCount = 1000;
+// The longest run --seconds may ask for: a day of game time.
+constexpr double kMaxSeconds = 24 * 60 * 60;
+
+// A whole number, or a finite decimal one; nullopt for anything else ("12x", "inf", "nan").
 template <class T>
 std::optional<T> ParseNumber(const std::string& text) {
   T value{};
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  if constexpr (std::is_floating_point_v<T>)
+    if (!std::isfinite(value)) return std::nullopt;
   return value;
 }
 
@@ -20,7 +33,7 @@ bool ParseSize(const std::string& text, int& width, int& height) {
   if (x == std::string::npos) return false;
   auto w = ParseNumber<int>(text.substr(0, x));
   auto h = ParseNumber<int>(text.substr(x + 1));
-  if (!w || !h || *w < 64 || *h < 64 || *w > 16384 || *h > 16384) return false;
+  if (!w || !h || *w < kMinSide || *h < kMinSide || *w > kMaxSide || *h > kMaxSide) return false;
   width = *w;
   height = *h;
   return true;
@@ -37,11 +50,11 @@ std::string CommandLineUsage() {
          "  --data-dir DIR      persistent data directory\n"
          "  --seed N            seed every random choice\n"
          "  --scene NAME        open scene NAME instead of the usual first one\n"
-         "  --level N           play level N\n"
+         "  --level N           play level N (1-1000)\n"
          "  --script FILE       run an automation script, then quit\n"
          "  --log               keep the diagnostic log on\n"
          "  --fps               show the frame-rate display\n"
-         "  --size WxH          window size in pixels (default 540x960)\n"
+         "  --size WxH          window size in pixels, 64 to 8192 a side (default 540x960)\n"
          "  --help              this text\n";
 }
 
@@ -51,7 +64,8 @@ std::variant<CommandLine, CommandLineError> ParseCommandLine(const std::vector<s
   auto positiveInt = [](std::optional<int>& out, const char* what) {
     return [&out, what](const std::string& v) -> std::optional<std::string> {
       auto n = ParseNumber<int>(v);
-      if (!n || *n <= 0) return std::string(what) + " needs a positive whole number, not '" + v + "'";
+      if (!n || *n <= 0)
+        return std::string(what) + " needs a positive whole number, not '" + v + "'";
       out = *n;
       return std::nullopt;
     };
@@ -64,11 +78,21 @@ std::variant<CommandLine, CommandLineError> ParseCommandLine(const std::vector<s
   };
   const std::map<std::string, Setter> valued = {
       {"--frames", positiveInt(cl.frames, "--frames")},
-      {"--level", positiveInt(cl.level, "--level")},
+      {"--level",
+       [&](const std::string& v) -> std::optional<std::string> {
+         auto n = ParseNumber<int>(v);
+         if (!n || *n < 1 || *n > kLevelCount)
+           return "--level needs a level from 1 to " + std::to_string(kLevelCount) + ", not '" + v +
+                  "'";
+         cl.level = *n;
+         return std::nullopt;
+       }},
       {"--seconds",
        [&](const std::string& v) -> std::optional<std::string> {
          auto s = ParseNumber<double>(v);
-         if (!s || !(*s > 0)) return "--seconds needs a positive number, not '" + v + "'";
+         if (!s || !(*s > 0) || *s > kMaxSeconds)
+           return "--seconds needs a number of seconds above 0 and at most 86400 (one day), not '" +
+                  v + "'";
          cl.seconds = *s;
          return std::nullopt;
        }},
@@ -82,7 +106,8 @@ std::variant<CommandLine, CommandLineError> ParseCommandLine(const std::vector<s
       {"--size",
        [&](const std::string& v) -> std::optional<std::string> {
          if (!ParseSize(v, cl.width, cl.height))
-           return "--size needs WIDTHxHEIGHT between 64 and 16384, such as 540x960, not '" + v + "'";
+           return "--size needs WIDTHxHEIGHT with each side from " + std::to_string(kMinSide) +
+                  " to " + std::to_string(kMaxSide) + ", such as 540x960, not '" + v + "'";
          return std::nullopt;
        }},
       {"--screenshot", text(cl.screenshot)},

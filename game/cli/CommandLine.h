@@ -12,14 +12,14 @@ namespace game {
 
 struct CommandLine {
   bool headless = false;
-  std::optional<int> frames;        ///< quit after this many frames
-  std::optional<double> seconds;    ///< quit after this much game time
-  std::string screenshot;           ///< PNG of the last frame
-  std::string dataDir;              ///< persistent data directory
+  std::optional<int> frames;      ///< quit after this many frames
+  std::optional<double> seconds;  ///< quit after this much game time
+  std::string screenshot;         ///< PNG of the last frame
+  std::string dataDir;            ///< persistent data directory
   std::optional<std::uint64_t> seed;
-  std::string scene;                ///< open this scene instead of the usual next one
+  std::string scene;  ///< open this scene instead of the usual next one
   std::optional<int> level;
-  std::string script;               ///< automation script to run, then quit
+  std::string script;  ///< automation script to run, then quit
   bool log = false;
   bool fps = false;
   int width = 540;

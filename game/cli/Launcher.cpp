@@ -1,23 +1,23 @@
 #include "game/cli/Launcher.h"
 
 #include <algorithm>
-#include <fstream>
 #include <iostream>
 #include <memory>
-#include <sstream>
 
 #include "engine/app/App.h"
-#include "engine/app/Backend.h"
 #include "engine/app/HeadlessApp.h"
-#include "engine/automation/Script.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/automation/ScriptRunner.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "engine/io/FileLock.h"
 #include "engine/io/Paths.h"
 #include "engine/java/JavaActivity.h"
+#include "engine/platform/Backend.h"
+#include "game/cli/StartChecks.h"
 #include "game/content/GameContent.h"
 #include "game/display/FPSDisplay.h"
 
@@ -26,32 +26,22 @@ namespace {
 
 constexpr const char* kProgram = "orchard-trio";
 
-std::optional<std::vector<engine::ScriptCommand>> ReadScript(const std::string& path) {
-  std::ifstream in(path);
-  if (!in) {
-    std::cerr << kProgram << ": cannot read script '" << path << "'\n";
-    return std::nullopt;
-  }
-  std::stringstream text;
-  text << in.rdbuf();
-  auto parsed = engine::ParseScript(text.str());
-  if (auto* error = std::get_if<engine::ScriptError>(&parsed)) {
-    std::cerr << kProgram << ": " << path << " " << error->message << "\n";
-    return std::nullopt;
-  }
-  return std::get<std::vector<engine::ScriptCommand>>(std::move(parsed));
+int Refuse(const StartRefusal& refusal) {
+  std::cerr << (refusal.atScriptLine ? "" : std::string(kProgram) + ": ") << refusal.message
+            << "\n";
+  return refusal.status;
 }
 
 // Everything that happens once the engine exists, the same for both back ends.
-int SetUpAndRun(const CommandLine& cl, const std::function<void(const std::string&)>& screenshot,
+int SetUpAndRun(const CommandLine& cl, std::vector<engine::ScriptCommand> script,
+                const std::function<void(const std::string&)>& screenshot,
                 const std::function<int(const engine::RunLimits&)>& run) {
   RegisterGameContent();
   auto scenes = engine::SceneManager::sceneNames();
   if (!cl.scene.empty() && std::find(scenes.begin(), scenes.end(), cl.scene) == scenes.end()) {
     std::string known;
     for (const auto& name : scenes) known += (known.empty() ? "" : ", ") + name;
-    std::cerr << kProgram << ": no scene named '" << cl.scene << "' (scenes: " << known << ")\n";
-    return 2;
+    return Refuse({2, "no scene named '" + cl.scene + "' (scenes: " + known + ")"});
   }
   if (cl.scene.empty())
     engine::SceneManager::LoadScene(0);
@@ -59,9 +49,7 @@ int SetUpAndRun(const CommandLine& cl, const std::function<void(const std::strin
     engine::SceneManager::LoadScene(cl.scene);
   if (cl.fps) engine::GameObject::Create("FPSDisplay")->AddComponent<FPSDisplay>();
   if (!cl.script.empty()) {
-    auto commands = ReadScript(cl.script);
-    if (!commands) return 2;
-    engine::ScriptRunner::Launch(std::move(*commands), cl.script,
+    engine::ScriptRunner::Launch(std::move(script), cl.script,
                                  [screenshot](const std::string& path, std::string& error) {
                                    try {
                                      screenshot(path);
@@ -76,36 +64,74 @@ int SetUpAndRun(const CommandLine& cl, const std::function<void(const std::strin
   if (cl.frames) limits.frames = *cl.frames;
   limits.seconds = cl.seconds;
   limits.screenshotPath = cl.screenshot;
-  return run(limits);
+  try {
+    return run(limits);
+  } catch (const std::exception& e) {
+    // A failure the run could not handle itself, such as the last frame's screenshot.
+    std::cerr << kProgram << ": " << e.what() << "\n";
+    return 1;
+  }
+}
+
+// Says so, once, when the window build found no sound device and plays silently.
+void ReportMissingSound(engine::Engine& engine) {
+  const auto* audio = engine.GetSystem<engine::AudioSystem>();
+  if (audio && !audio->hasDevice())
+    std::cerr << kProgram << ": no sound device (" << audio->deviceError()
+              << "); playing without sound\n";
 }
 
 }  // namespace
 
 int Launch(const CommandLine& cl) {
+  if (!cl.screenshot.empty())
+    if (auto refusal = CheckOutputFile("--screenshot", cl.screenshot)) return Refuse(*refusal);
+  std::vector<engine::ScriptCommand> script;
+  if (!cl.script.empty()) {
+    auto loaded = LoadScript(cl.script);
+    if (auto* refusal = std::get_if<StartRefusal>(&loaded)) return Refuse(*refusal);
+    script = std::get<std::vector<engine::ScriptCommand>>(std::move(loaded));
+  }
+  std::string dataPath;
+  try {
+    if (!cl.dataDir.empty()) engine::Paths::SetPersistentDataPath(cl.dataDir);
+    dataPath = engine::Paths::PersistentDataPath();
+  } catch (const std::exception& e) {
+    return Refuse({2, e.what()});
+  }
+  if (auto refusal = PrepareDataFolder(dataPath)) return Refuse(*refusal);
+  // One game per data folder: two writers would tear each other's files. Held until exit.
+  engine::FileLock lock(dataPath + "/" + kDataFolderLock);
+  if (lock.status() == engine::FileLock::Status::HeldElsewhere)
+    return Refuse({1, "another Orchard Trio is using " + dataPath});
+  if (lock.status() == engine::FileLock::Status::Failed)
+    return Refuse({2, "cannot write in the data folder '" + dataPath + "': " + lock.error()});
+
   engine::Debug::SetEnabled(cl.log);
-  engine::Random::InitState(cl.seed ? *cl.seed
-                                    : static_cast<std::uint64_t>(engine::Clock::UtcNowMilliseconds()));
-  if (!cl.dataDir.empty()) engine::Paths::SetPersistentDataPath(cl.dataDir);
+  engine::Random::InitState(
+      cl.seed ? *cl.seed : static_cast<std::uint64_t>(engine::Clock::UtcNowMilliseconds()));
   // Only the directory: the Java VM starts when a scene first uses it.
-  engine::JavaActivity::SetDataDirectory(engine::Paths::PersistentDataPath());
+  engine::JavaActivity::SetDataDirectory(dataPath);
   engine::Paths::SetAssetsPath(ORCHARD_ASSETS_DIR);
 
   if (cl.headless) {
     // Each frame is drawn only where it differs from the last: the same pixels, less work.
     engine::HeadlessApp app({.width = cl.width, .height = cl.height, .redrawOnlyChanges = true});
     return SetUpAndRun(
-        cl, [&app](const std::string& path) { app.Screenshot(path); },
+        cl, std::move(script), [&app](const std::string& path) { app.Screenshot(path); },
         [&app](const engine::RunLimits& limits) { return app.Run(limits); });
   }
   std::unique_ptr<engine::App> app;
   try {
-    app = std::make_unique<engine::App>(engine::App::Options{.width = cl.width, .height = cl.height});
+    app =
+        std::make_unique<engine::App>(engine::App::Options{.width = cl.width, .height = cl.height});
   } catch (const engine::DisplayUnavailableError& e) {
     std::cerr << kProgram << ": " << e.what() << "\n";
     return 1;
   }
+  ReportMissingSound(app->engine());
   return SetUpAndRun(
-      cl, [&app](const std::string& path) { app->Screenshot(path); },
+      cl, std::move(script), [&app](const std::string& path) { app->Screenshot(path); },
       [&app](const engine::RunLimits& limits) { return app->Run(limits); });
 }
 

@@ -7,19 +7,28 @@
 #include "game/content/UIDemoScene.h"
 #include "game/content/demo/EngineDemo.h"
 #include "game/content/sdk_sample/SdkSampleScene.h"
+#include "game/ui/notices/CoinGainNotices.h"
+#include "game/ui/notices/NoticeTemplates.h"
+#include "game/ui/notices/NotificationOverlay.h"
 
 namespace game {
 
 void RegisterGameContent() {
   std::vector<std::string> layers{"Default"};
   for (int i = 1; i <= kFloorLayerCount; ++i) layers.push_back("Floor" + std::to_string(i));
-  for (const char* name : {"Hover", "Move", "Tut", "TutHover", "TutMove", "TutUI"}) layers.emplace_back(name);
+  for (const char* name : {"Hover", "Move", "Tut", "TutHover", "TutMove", "TutUI"})
+    layers.emplace_back(name);
   engine::SortingLayer::SetLayers(std::move(layers));
 
   // Build index 0 is the scene the game starts in.
   RegisterEngineDemoScene();
   RegisterSdkSampleScene();
   RegisterUIDemoScene();
+
+  // Services that lower layers reach through their interfaces, installed from here.
+  RegisterNoticeTemplates();
+  NotificationOverlay::Install();
+  InstallCoinGainNotices();
 }
 
 }  // namespace game

@@ -14,12 +14,11 @@
 #include "engine/ui/SafeAreaFitter.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/animation/UIAnimationData.h"
+#include "game/content/MainCamera.h"
 #include "game/display/VelaCanvasScaler.h"
 #include "game/ui/notices/IconNotification.h"
 #include "game/ui/notices/ItemNotification.h"
-#include "game/ui/notices/NoticeTemplates.h"
 #include "game/ui/notices/NotificationPopup.h"
-#include "game/content/MainCamera.h"
 
 namespace game {
 
@@ -43,7 +42,8 @@ struct Kit {
 RectTransform& Rt(GameObject* go) { return static_cast<RectTransform&>(go->transform()); }
 
 /// A UI object under `parent`, anchored at `anchor` of it, centred at `offset` with `size`.
-GameObject* Element(const std::string& name, Transform& parent, Vec2 anchor, Vec2 offset, Vec2 size) {
+GameObject* Element(const std::string& name, Transform& parent, Vec2 anchor, Vec2 offset,
+                    Vec2 size) {
   GameObject* go = GameObject::CreateWith<RectTransform>(name, &parent);
   RectTransform& rt = Rt(go);
   rt.SetAnchors(anchor, anchor);
@@ -103,7 +103,8 @@ VelaUIView* BuildPopup(Transform& root, const Kit& kit, DemoUIController& contro
   GameObject* textArea = Element("Text", field->transform(), {0.5f, 0.5f}, {0, 0}, {330, 50});
   input->textComponent = Label("txtCode", textArea->transform(), "", 26);
   input->textComponent->SetAlignment(TextAnchor::MiddleLeft);
-  input->placeholder = Label("Placeholder", textArea->transform(), "code…", 26, {0.6f, 0.6f, 0.55f, 1});
+  input->placeholder =
+      Label("Placeholder", textArea->transform(), "code…", 26, {0.6f, 0.6f, 0.55f, 1});
   input->placeholder->SetAlignment(TextAnchor::MiddleLeft);
   controller.inputCode = input;
 
@@ -161,12 +162,17 @@ void BuildUIDemo() {
 
   GameObject* title = Element("title", root, {0.5f, 1}, {0, -44}, {500, 50});
   Label("txtTitle", title->transform(), "UI demo", 34);
-  controller->btnPopup = KitButton("btnPopup", root, {0.5f, 1}, {-180, -118}, {110, 56}, "Popup", kGreen, kit);
-  controller->btnNotice = KitButton("btnNotice", root, {0.5f, 1}, {-60, -118}, {110, 56}, "Notice", kGreen, kit);
-  controller->btnConfetti = KitButton("btnConfetti", root, {0.5f, 1}, {60, -118}, {110, 56}, "Party", kGreen, kit);
-  controller->btnScroll = KitButton("btnScroll", root, {0.5f, 1}, {180, -118}, {110, 56}, "Go 500", kGreen, kit);
+  controller->btnPopup =
+      KitButton("btnPopup", root, {0.5f, 1}, {-180, -118}, {110, 56}, "Popup", kGreen, kit);
+  controller->btnNotice =
+      KitButton("btnNotice", root, {0.5f, 1}, {-60, -118}, {110, 56}, "Notice", kGreen, kit);
+  controller->btnConfetti =
+      KitButton("btnConfetti", root, {0.5f, 1}, {60, -118}, {110, 56}, "Party", kGreen, kit);
+  controller->btnScroll =
+      KitButton("btnScroll", root, {0.5f, 1}, {180, -118}, {110, 56}, "Go 500", kGreen, kit);
 
-  GameObject* badge = Element("badge", controller->btnNotice->transform(), {1, 1}, {-6, -6}, {22, 22});
+  GameObject* badge =
+      Element("badge", controller->btnNotice->transform(), {1, 1}, {-6, -6}, {22, 22});
   Panel(badge, kit, {0.9f, 0.25f, 0.2f, 1}, 11)->raycastTarget = false;
   badge->AddComponent<IconNotification>();
 
@@ -180,10 +186,7 @@ void BuildUIDemo() {
 }  // namespace
 
 void RegisterUIDemoScene() {
-  SceneManager::RegisterScene(kUIDemoScene, [] {
-    RegisterNoticeTemplates();
-    BuildUIDemo();
-  });
+  SceneManager::RegisterScene(kUIDemoScene, [] { BuildUIDemo(); });
 }
 
 void DemoLevelHolder::CollectViews() {
@@ -207,7 +210,8 @@ void DemoLevelGrid::UpdateCellViewsHolder(DemoLevelHolder& holder) {
 void DemoUIController::Start() {
   btnPopup->OnPointerClickCallBack_Completed.Add([this] { popup->ShowView(); });
   btnClose->OnPointerClickCallBack_Completed.Add([this] { popup->HideView(); });
-  btnNotice->OnPointerClickCallBack_Completed.Add([] { NotificationPopup::AddNotification("Buy Success!"); });
+  btnNotice->OnPointerClickCallBack_Completed.Add(
+      [] { NotificationPopup::AddNotification("Buy Success!"); });
   btnConfetti->OnPointerClickCallBack_Completed.Add([this] { confetti->Play(); });
   btnScroll->OnPointerClickCallBack_Completed.Add([this] { levelGrid->ScrollTo(499); });
   inputCode->onSubmit.Add([this](const std::string& code) {

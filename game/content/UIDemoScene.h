@@ -37,6 +37,7 @@ class DemoLevelHolder : public engine::CellViewsHolder {
 /// The level grid: 1000 numbered cells; tapping one shows a notice.
 class DemoLevelGrid : public engine::GridAdapter<DemoLevelHolder> {
  public:
+  bool operator==(const DemoLevelGrid&) const = default;
   int levelCount = 1000;
 
  protected:
@@ -47,6 +48,7 @@ class DemoLevelGrid : public engine::GridAdapter<DemoLevelHolder> {
 /// Wires the demo's buttons, input and popup, and keeps a few notices coming.
 class DemoUIController : public engine::Component {
  public:
+  bool operator==(const DemoUIController&) const = default;
   engine::Ref<VelaUIView> popup;
   engine::Ref<VelaUIButton> btnPopup, btnClose, btnNotice, btnConfetti, btnScroll;
   engine::Ref<engine::InputField> inputCode;

@@ -10,6 +10,7 @@ namespace game {
 
 class BackgroundFitAll : public engine::Component {
  public:
+  bool operator==(const BackgroundFitAll&) const = default;
   float targetAspect = 0.5625f;
   engine::Ref<engine::Camera> cameraBG;  ///< the camera that shows the background
 

@@ -8,6 +8,7 @@ namespace game {
 
 class CameraFitWidth : public engine::Component {
  public:
+  bool operator==(const CameraFitWidth&) const = default;
   float initialSize = 11.04f;    ///< the camera's half-height on a 9:16 screen
   float targetAspect = 0.5625f;  ///< width ÷ height of the design
 

@@ -10,7 +10,8 @@ namespace game {
 
 class FPSDisplay : public engine::Component {
  public:
-  float deltaTime = 0;  ///< smoothed unscaled frame time, seconds
+  bool operator==(const FPSDisplay&) const = default;
+  engine::Runtime<float> deltaTime{0};  ///< smoothed unscaled frame time, seconds
 
   /// "16.7 ms (60 fps)" for a frame time of 1/60 s.
   static std::string FormatLabel(float deltaTime);

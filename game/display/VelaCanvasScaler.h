@@ -9,6 +9,7 @@ namespace game {
 
 class VelaCanvasScaler : public engine::Component {
  public:
+  bool operator==(const VelaCanvasScaler&) const = default;
   engine::Ref<engine::CanvasScaler> canvasScaler;
 
  protected:

@@ -2,7 +2,6 @@
 
 #include <openssl/evp.h>
 
-#include <climits>
 #include <stdexcept>
 
 #include "engine/core/Clock.h"
@@ -51,13 +50,21 @@ void RetireOldPreferenceKeys() {
   }
 }
 
-// The save file's text; nullopt when there is none yet.
+// What to do about a file error on the save file or its folder.
+std::string Advice(const engine::FileError& e, const char* otherwise) {
+  return e.refused() ? "; the file was left as it is" : otherwise;
+}
+
+// The save file's text; nullopt when there is none yet. Clears a stale temporary file first,
+// so that a leftover in the way is reported now rather than at every later save.
 std::optional<std::string> ReadSaveFile(const std::string& path) {
+  engine::FileSystem& files = engine::FileSystem::Current();
   try {
-    return engine::FileSystem::Current().ReadFile(path);
+    files.RemoveStaleTemporary(path);
+    return files.ReadFile(path, engine::FileSystem::Links::Refuse);
   } catch (const engine::FileError& e) {
-    throw IoError(std::string("Save file could not be read (") + e.what() +
-                  "); check the permissions of the data directory");
+    throw IoError(std::string("Save file could not be read (") + e.what() + ")" +
+                  Advice(e, "; check the permissions of the data directory"));
   }
 }
 
@@ -66,8 +73,8 @@ void WriteAndInstall(Json next) {
   try {
     engine::FileSystem::Current().ReplaceAtomically(*g_binding.path, CompactWriter::Write(next));
   } catch (const engine::FileError& e) {
-    throw IoError(std::string("Save file could not be written (") + e.what() +
-                  "); check free space and permissions of the data directory");
+    throw IoError(std::string("Save file could not be written (") + e.what() + ")" +
+                  Advice(e, "; check free space and permissions of the data directory"));
   }
   g_binding.data = std::make_shared<const Json>(std::move(next));
 }
@@ -141,10 +148,7 @@ void LumenSave::Apply(Json next) {
 }
 
 std::int64_t LumenSave::WalletTime(const Json& data) {
-  std::int64_t last = data.at("walletAt").get<std::int64_t>();
-  // Saturates rather than overflows; no clock reaches that stamp.
-  std::int64_t next = last == INT64_MAX ? last : last + 1;
-  return std::max(engine::Clock::UtcNowMilliseconds(), next);
+  return ProfileDocument::NextWalletAt(data, engine::Clock::UtcNowMilliseconds());
 }
 
 int LumenSave::GetInt(const std::string& key, int fallback) {

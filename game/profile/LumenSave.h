@@ -32,8 +32,9 @@ class LumenSave {
   /// Loads (or starts, without writing) the document of platform user `user` and makes it
   /// current; nothing happens when that user is already bound. Retires the old device
   /// preference keys once per device. Throws InvalidDataError ("Missing profile owner" for an
-  /// empty user; the validation error for a bad file) or IoError; the previous binding then
-  /// stays as it was.
+  /// empty user; the validation error for a bad file) or IoError (also for a save file that is
+  /// a link, not a regular file, over FileSystem::kMaxReadBytes, or whose stale "<file>.tmp" is
+  /// a folder with files in it); the previous binding then stays as it was.
   static void Bind(const std::string& user);
   /// Forgets the current document; the file stays on disk.
   static void Unbind();
@@ -51,7 +52,7 @@ class LumenSave {
   /// it, with cloud-save requests suppressed meanwhile. Throws as Commit.
   static void Apply(Json next);
   /// The next "walletAt" stamp for `data`: now in UTC milliseconds, but at least one more than
-  /// the stamp it holds.
+  /// the stamp it holds. Throws InvalidDataError when that stamp is already INT64_MAX.
   static std::int64_t WalletTime(const Json& data);
 
   /// "progress"[key] as an integer; `fallback` while unbound, when absent or not an integer.
@@ -64,7 +65,8 @@ class LumenSave {
   /// else "progress"); a "coin" change also stamps "walletAt". Does nothing while unbound,
   /// while applying a cloud document, or when the stored value is already equal. Throws
   /// InvalidDataError for a value the save file may not hold (negative, above 2147483647, not
-  /// an integer, a bad "levelStar" text) whether bound or not, and IoError as Commit.
+  /// an integer, a bad "levelStar" text) whether bound or not, or for a "coin" change when
+  /// "walletAt" is already INT64_MAX, and IoError as Commit.
   static void Set(const std::string& key, const Json& value);
 
   /// Owner digest of the bound player; nullopt while unbound.

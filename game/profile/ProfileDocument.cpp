@@ -1,5 +1,6 @@
 #include "game/profile/ProfileDocument.h"
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cstdint>
@@ -169,6 +170,14 @@ std::vector<std::pair<int, int>> ProfileDocument::ReadLevelStars(std::string_vie
     stars.emplace_back(*level, *count);
   }
   return stars;
+}
+
+std::int64_t ProfileDocument::NextWalletAt(const Json& document, std::int64_t nowMilliseconds) {
+  std::int64_t last = document.at("walletAt").get<std::int64_t>();
+  if (last == INT64_MAX)
+    throw InvalidDataError("walletAt is at its largest value (" + std::to_string(last) +
+                           "), so the wallet cannot change; the save file's walletAt is wrong");
+  return std::max(nowMilliseconds, last + 1);
 }
 
 bool ProfileDocument::HasProgress(const Json& data) {

@@ -11,6 +11,7 @@
 // Other top-level members are kept as they are. Every check failure is an InvalidDataError
 // with one fixed message per kind of member.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -36,6 +37,10 @@ class ProfileDocument {
   static void Validate(const Json& document, const std::string& owner);
   /// Checks one value for "progress"[key]. Throws InvalidDataError.
   static void CheckProgressValue(const std::string& key, const Json& value);
+  /// The "walletAt" a coin change of the checked `document` stamps: `nowMilliseconds`, but at
+  /// least one more than the stamp it holds. Throws InvalidDataError when that stamp is already
+  /// INT64_MAX (a file may hold it; no later stamp exists).
+  static std::int64_t NextWalletAt(const Json& document, std::int64_t nowMilliseconds);
   /// Whether `data` holds anything beyond a new player's state. Throws InvalidDataError when a
   /// progress value cannot be read as an integer.
   static bool HasProgress(const Json& data);

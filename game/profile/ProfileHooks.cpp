@@ -5,10 +5,33 @@
 #include "engine/core/Debug.h"
 
 namespace game {
+namespace {
 
-// Until the services session exists, the request only writes a log line, which is also what
-// the profile tests observe.
+CoinGainHook& CoinGainHandler() {
+  static CoinGainHook hook;
+  return hook;
+}
+
+CloudSaveHook& CloudSaveHandler() {
+  static CloudSaveHook hook;
+  return hook;
+}
+
+}  // namespace
+
+void SetCoinGainHook(CoinGainHook hook) { CoinGainHandler() = std::move(hook); }
+
+void SetCloudSaveHook(CloudSaveHook hook) { CloudSaveHandler() = std::move(hook); }
+
+void ShowCoinGain(std::int64_t amount) {
+  if (const CoinGainHook& hook = CoinGainHandler()) hook(amount);
+}
+
 void RequestCloudSave(std::string_view reason) {
+  if (const CloudSaveHook& hook = CloudSaveHandler()) {
+    hook(reason);
+    return;
+  }
   engine::Debug::Log("Cloud save requested: " + std::string(reason));
 }
 

@@ -1,15 +1,29 @@
 #pragma once
-// The one call the profile makes into the services session above it: the cloud-save request.
-// The store and the reward grants reach it through this function, so the profile code itself
-// never names that layer. Main thread.
+// What the profile tells the layers above it, without naming them: a coin gain to show, and a
+// request for a cloud save. The profile calls these functions; the layer that handles one
+// installs its handler at start (the notices show coin gains, the services session saves to the
+// cloud). Until then a coin gain shows nothing and a cloud-save request writes a log line.
+// Main thread.
 
+#include <cstdint>
+#include <functional>
 #include <string_view>
 
 namespace game {
 
-/// Asks the services session for a cloud save of the profile, with `reason` ("progress",
-/// "level_complete", "purchase_result", "redeem_result"). The session ignores it while a cloud
-/// document is being applied.
+using CoinGainHook = std::function<void(std::int64_t amount)>;
+using CloudSaveHook = std::function<void(std::string_view reason)>;
+
+/// Installs the handler of coin gains, replacing the previous one; null removes it.
+void SetCoinGainHook(CoinGainHook hook);
+/// Installs the handler of cloud-save requests, replacing the previous one; null removes it.
+void SetCloudSaveHook(CloudSaveHook hook);
+
+/// Reports that the balance grew by `amount` (≥ 1) to the installed coin-gain handler.
+void ShowCoinGain(std::int64_t amount);
+/// Asks for a cloud save of the profile, with `reason` ("progress", "level_complete",
+/// "purchase_result", "redeem_result"). The services session ignores it while a cloud document
+/// is being applied; without a handler it writes "Cloud save requested: REASON" to the log.
 void RequestCloudSave(std::string_view reason);
 
 }  // namespace game

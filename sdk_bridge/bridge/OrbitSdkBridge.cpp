@@ -2,9 +2,7 @@
 
 #include <openssl/rand.h>
 
-#include <algorithm>
 #include <exception>
-#include <mutex>
 #include <stdexcept>
 #include <vector>
 
@@ -25,13 +23,10 @@ using engine::JavaObject;
 std::string g_bridgeClass(OrbitSdkBridge::kDefaultBridgeClass);
 JavaObject g_bridge;
 bool g_initialized = false;
-// Every proxy handed to Java as a listener or provider. Java may call a proxy of an earlier
-// bridge object after a cold start, so they are kept for the life of the process.
+// Every proxy handed to Java as a listener, provider or catalogue callback. Java may call a
+// proxy of an earlier bridge object after a cold start, and answer a catalogue request more than
+// once, so they are kept for the life of the process.
 std::vector<std::shared_ptr<engine::JavaProxy>> g_attachedProxies;
-
-// Catalogue requests waiting for their answer; holding them keeps them alive while Java does.
-std::mutex g_catalogLock;
-std::vector<std::shared_ptr<StoreCatalogProxy>> g_storeCatalogProxies;
 
 SdkEvent& Handlers() {
   static SdkEvent handlers;
@@ -41,7 +36,8 @@ SdkEvent& Handlers() {
 // A random (version 4) GUID as 32 lower-case hexadecimal digits.
 std::string NewRequestId() {
   unsigned char bytes[16];
-  if (RAND_bytes(bytes, sizeof bytes) != 1) throw std::runtime_error("no random bytes for a request id");
+  if (RAND_bytes(bytes, sizeof bytes) != 1)
+    throw std::runtime_error("no random bytes for a request id");
   bytes[6] = static_cast<unsigned char>((bytes[6] & 0x0F) | 0x40);
   bytes[8] = static_cast<unsigned char>((bytes[8] & 0x3F) | 0x80);
   static constexpr char kHex[] = "0123456789abcdef";
@@ -105,7 +101,9 @@ bool OrbitSdkBridge::Initialize(const std::string& configJson) {
   }
 }
 
-bool OrbitSdkBridge::InstallBuiltinUi() { return g_bridge && g_bridge.Call<bool>("installBuiltinUi"); }
+bool OrbitSdkBridge::InstallBuiltinUi() {
+  return g_bridge && g_bridge.Call<bool>("installBuiltinUi");
+}
 
 void OrbitSdkBridge::Bootstrap() {
   if (g_bridge) g_bridge.Call("bootstrap");
@@ -146,7 +144,8 @@ void OrbitSdkBridge::RegisterConsumableProducts(const std::string& productsJson)
 bool OrbitSdkBridge::CanUsePayments() { return g_bridge && g_bridge.Call<bool>("canUsePayments"); }
 
 std::string OrbitSdkBridge::GetLocalizedProductPrice(const std::string& productId) {
-  return g_bridge ? g_bridge.Call<std::string>("getLocalizedProductPrice", productId) : std::string();
+  return g_bridge ? g_bridge.Call<std::string>("getLocalizedProductPrice", productId)
+                  : std::string();
 }
 
 void OrbitSdkBridge::FinishPurchase(const std::string& transactionKey, bool localHandled) {
@@ -195,24 +194,15 @@ void OrbitSdkBridge::RequestStoreCatalog(StoreCatalogCompleted completed) {
     return;
   }
   auto proxy = std::make_shared<StoreCatalogProxy>(NewRequestId(), completed);
-  {
-    std::lock_guard lock(g_catalogLock);
-    g_storeCatalogProxies.push_back(proxy);
-  }
   try {
     g_bridge.Call("requestStoreCatalog", proxy->RequestId(), proxy->Object());
   } catch (const std::exception& e) {
-    ForgetStoreCatalogRequest(*proxy);
+    // Java did not take the request: it gets the not-ready answer, and only that one.
     engine::Debug::LogError(std::string("[OrbitSDK] requestStoreCatalog failed: ") + e.what());
     AnswerNotReady(completed);
+    return;
   }
-}
-
-void OrbitSdkBridge::ForgetStoreCatalogRequest(const StoreCatalogProxy& proxy) {
-  std::lock_guard lock(g_catalogLock);
-  auto found = std::find_if(g_storeCatalogProxies.begin(), g_storeCatalogProxies.end(),
-                            [&](const auto& pending) { return pending.get() == &proxy; });
-  if (found != g_storeCatalogProxies.end()) g_storeCatalogProxies.erase(found);
+  g_attachedProxies.push_back(proxy);
 }
 
 bool OrbitSdkBridge::SignOut() { return g_bridge && g_bridge.Call<bool>("signOut"); }

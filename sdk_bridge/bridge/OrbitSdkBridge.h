@@ -62,7 +62,8 @@ class OrbitSdkBridge {
   static std::string GetDisplayName();
   static void StartPurchase(const std::string& productId);
   /// True when the payment flow started. False without calling Java until Initialize succeeded.
-  static bool StartConsumablePurchase(const std::string& productId, const std::string& clientPurchaseId);
+  static bool StartConsumablePurchase(const std::string& productId,
+                                      const std::string& clientPurchaseId);
   static void RegisterConsumableProducts(const std::string& productsJson);
   /// No bridge: false.
   static bool CanUsePayments();
@@ -85,8 +86,9 @@ class OrbitSdkBridge {
   static void TrackEvent(const std::string& name, const std::string& propertiesJson);
   static void FlushTelemetry();
   /// Asks for the store catalogue; `completed` (may be empty) later runs on the main thread
-  /// with the answer envelope. No bridge, or a Java error (logged): it gets
-  /// StoreCatalogNotReadyJson on a later frame, never inside this call.
+  /// with the answer envelope, again for every further answer Java gives to this request. No
+  /// bridge, or a Java error (logged): it gets StoreCatalogNotReadyJson on a later frame, never
+  /// inside this call.
   static void RequestStoreCatalog(StoreCatalogCompleted completed);
   /// No bridge: false.
   static bool SignOut();
@@ -107,11 +109,6 @@ class OrbitSdkBridge {
   /// Calls every OnEvent handler with the event on the calling thread (the event proxy posts
   /// here on the main thread).
   static void Emit(const std::string& event, const std::string& payloadJson);
-
- private:
-  friend class StoreCatalogProxy;
-  /// Removes a catalogue request that has been answered. Any thread.
-  static void ForgetStoreCatalogRequest(const StoreCatalogProxy& proxy);
 };
 
 }  // namespace sdk_bridge

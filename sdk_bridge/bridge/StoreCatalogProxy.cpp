@@ -18,10 +18,10 @@ StoreCatalogProxy::StoreCatalogProxy(std::string requestId, StoreCatalogComplete
 
 void StoreCatalogProxy::OnResult(const std::string& requestId, const std::string& resultJson) {
   if (requestId != _requestId) return;
-  OrbitSdkBridge::ForgetStoreCatalogRequest(*this);
   std::string result = resultJson.empty() ? "{}" : resultJson;
   if (_completed)
-    MainThreadDispatcher::Enqueue([completed = _completed, result = std::move(result)] { completed(result); });
+    MainThreadDispatcher::Enqueue(
+        [completed = _completed, result = std::move(result)] { completed(result); });
 }
 
 }  // namespace sdk_bridge

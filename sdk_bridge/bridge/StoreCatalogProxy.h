@@ -1,7 +1,8 @@
 #pragma once
-// The Java HostStoreCatalogCallback of one catalogue request. The answer for its request id is
-// posted to the main thread, where `completed` gets the result JSON ("{}" when Java sent none);
-// answers carrying another id are ignored and the request keeps waiting.
+// The Java HostStoreCatalogCallback of one catalogue request. Every answer for its request id is
+// posted to the main thread, where `completed` gets the result JSON ("{}" when Java sent none):
+// a second answer is delivered like the first (catalogue code keeps only newer revisions).
+// Answers carrying another id are ignored.
 
 #include <functional>
 #include <string>

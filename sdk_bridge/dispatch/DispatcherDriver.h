@@ -7,6 +7,8 @@
 namespace sdk_bridge {
 
 class DispatcherDriver : public engine::Component {
+  bool operator==(const DispatcherDriver&) const = default;
+
  protected:
   void Update() override;
   void OnDestroy() override;

@@ -2,10 +2,12 @@
 
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <deque>
 #include <exception>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -13,6 +15,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "sdk_bridge/InvalidOperationError.h"
+#include "sdk_bridge/dispatch/CarriedError.h"
 #include "sdk_bridge/dispatch/DispatcherDriver.h"
 #include "sdk_bridge/dispatch/ManualResetEvent.h"
 
@@ -21,47 +24,61 @@ namespace {
 
 using WorkItem = MainThreadDispatcher::WorkItem;
 
-// One blocking call made off the main thread, shared by the waiting thread and the wrapper
-// item that runs on the main thread.
+constexpr const char* kShutDownMessage =
+    "OrbitSDK dispatcher has shut down (the process is exiting); the work was not run.";
+
+// One blocking call made off the main thread, shared by the waiting thread and the queue.
 struct BlockingRequest {
-  std::atomic<int> canceled{0};  // 1 once the waiting thread gave up
-  ManualResetEvent done;         // set when the item was run, failed or skipped
+  // Leaves Queued once: for Running on the main thread, GaveUp when the waiter timed out, or
+  // ShutDown when the dispatcher stopped before the item ran.
+  enum State { Queued, Running, GaveUp, ShutDown };
+  std::atomic<int> state{Queued};
+  ManualResetEvent done;  // set when the item ran or failed, or will never run
   WorkItem action;
-  std::exception_ptr dispatchError;
+  // Written before `done` is set, read after: a copy, so no exception object crosses threads.
+  std::optional<CarriedError> error;
+
+  bool Leave(State next) {
+    int expected = Queued;
+    return state.compare_exchange_strong(expected, next);
+  }
 };
 
-std::mutex g_lock;  // guards g_queue and nothing else
-std::deque<WorkItem> g_queue;
+struct QueuedItem {
+  WorkItem action;                            // a plain item, or
+  std::shared_ptr<BlockingRequest> blocking;  // a blocking one
+};
+
+struct Queue {
+  std::mutex lock;
+  std::deque<QueuedItem> items;  // guarded by lock
+  bool shutDown = false;         // guarded by lock
+};
+
+// Never destroyed: Java threads may still post while the process runs its exit handlers and
+// static destructors. Items left in it at exit are never run.
+Queue& TheQueue() {
+  static Queue& queue = *new Queue;
+  return queue;
+}
 
 // Written on the main thread only; atomic because every posting thread reads them.
 std::atomic<std::thread::id> g_mainThreadId{};
 std::atomic<bool> g_driverLive{false};
+std::atomic<bool> g_shutDown{false};
 // Main thread only.
 engine::Ref<DispatcherDriver> g_driver;
 
 bool IsReady() { return g_driverLive.load() && g_mainThreadId.load() != std::thread::id(); }
 
 void RunBlocking(BlockingRequest& request) {
-  int expected = 0;
-  request.canceled.compare_exchange_strong(expected, 0);
-  if (expected == 0) {
-    try {
-      request.action();
-    } catch (...) {
-      request.dispatchError = std::current_exception();
-    }
+  if (!request.Leave(BlockingRequest::Running)) return;  // nobody waits for it any more
+  try {
+    request.action();
+  } catch (...) {
+    request.error = CarriedError::Capture(std::current_exception());
   }
   request.done.Set();
-}
-
-std::string MessageOf(const std::exception_ptr& error) {
-  try {
-    std::rethrow_exception(error);
-  } catch (const std::exception& e) {
-    return e.what();
-  } catch (...) {
-    return "unknown error";
-  }
 }
 
 }  // namespace
@@ -75,6 +92,8 @@ bool MainThreadDispatcher::InitializeOnMainThread() {
   std::thread::id recorded = g_mainThreadId.load();
   if (recorded != std::thread::id() && recorded != self) return false;
   g_mainThreadId.store(self);
+  static std::once_flag atExit;
+  std::call_once(atExit, [] { std::atexit(ShutDown); });
 
   if (g_driver.IsAlive()) return true;
   DispatcherDriver* driver = engine::FindObjectOfType<DispatcherDriver>();
@@ -94,7 +113,7 @@ void MainThreadDispatcher::EnsureExists() {
 }
 
 void MainThreadDispatcher::Enqueue(WorkItem action) {
-  if (!action) return;
+  if (!action || g_shutDown.load()) return;
   if (!IsReady()) {
     // Straight to standard error: the engine's log may be switched off.
     std::fputs(
@@ -103,8 +122,9 @@ void MainThreadDispatcher::Enqueue(WorkItem action) {
         stderr);
     return;
   }
-  std::lock_guard lock(g_lock);
-  g_queue.push_back(std::move(action));
+  Queue& queue = TheQueue();
+  std::lock_guard lock(queue.lock);
+  if (!queue.shutDown) queue.items.push_back({std::move(action), nullptr});
 }
 
 void MainThreadDispatcher::EnqueueBlocking(WorkItem action) {
@@ -117,43 +137,64 @@ bool MainThreadDispatcher::TryEnqueueBlocking(WorkItem action, int timeoutMillis
     action();
     return true;
   }
+  if (g_shutDown.load()) throw InvalidOperationError(kShutDownMessage);
   if (!IsReady())
     throw InvalidOperationError("OrbitSDK dispatcher is not initialized on Host main thread.");
 
   auto request = std::make_shared<BlockingRequest>();
   request->action = std::move(action);
   {
-    std::lock_guard lock(g_lock);
-    g_queue.push_back([request] { RunBlocking(*request); });
+    Queue& queue = TheQueue();
+    std::lock_guard lock(queue.lock);
+    if (queue.shutDown) throw InvalidOperationError(kShutDownMessage);
+    queue.items.push_back({nullptr, request});
   }
   if (!request->done.Wait(timeoutMilliseconds)) {
-    request->canceled.exchange(1);
-    engine::Debug::LogWarning("[OrbitSDK] main-thread dispatch timed out after " +
-                              std::to_string(timeoutMilliseconds) +
-                              "ms (the engine main loop is probably paused); the queued work is "
-                              "discarded on resume");
-    return false;
+    request->Leave(BlockingRequest::GaveUp);  // unless it is running, or the dispatcher stopped
+    if (request->state.load() != BlockingRequest::ShutDown) {
+      engine::Debug::LogWarning("[OrbitSDK] main-thread dispatch timed out after " +
+                                std::to_string(timeoutMilliseconds) +
+                                "ms (the engine main loop is probably paused); the queued work is "
+                                "discarded on resume");
+      return false;
+    }
   }
-  if (request->dispatchError)
-    throw InvalidOperationError("Host main-thread dispatch failed.", request->dispatchError);
+  if (request->state.load() == BlockingRequest::ShutDown) throw InvalidOperationError(kShutDownMessage);
+  if (request->error)
+    throw InvalidOperationError("Host main-thread dispatch failed.", request->error->Rebuild());
   return true;
 }
 
 void MainThreadDispatcher::Drain() {
+  Queue& queue = TheQueue();
   for (;;) {
-    WorkItem item;
+    QueuedItem item;
     {
-      std::lock_guard lock(g_lock);
-      if (g_queue.empty()) return;
-      item = std::move(g_queue.front());
-      g_queue.pop_front();
+      std::lock_guard lock(queue.lock);
+      if (queue.shutDown || queue.items.empty()) return;
+      item = std::move(queue.items.front());
+      queue.items.pop_front();
+    }
+    if (item.blocking) {
+      RunBlocking(*item.blocking);
+      continue;
     }
     try {
-      item();
+      item.action();
     } catch (...) {
-      engine::Debug::LogError("[OrbitSDK] dispatch error: " + MessageOf(std::current_exception()));
+      engine::Debug::LogError("[OrbitSDK] dispatch error: " +
+                              CarriedError::Capture(std::current_exception()).message());
     }
   }
+}
+
+void MainThreadDispatcher::ShutDown() {
+  Queue& queue = TheQueue();
+  std::lock_guard lock(queue.lock);
+  queue.shutDown = true;
+  g_shutDown.store(true);
+  for (QueuedItem& item : queue.items)
+    if (item.blocking && item.blocking->Leave(BlockingRequest::ShutDown)) item.blocking->done.Set();
 }
 
 void MainThreadDispatcher::OnDriverDestroyed(const DispatcherDriver* driver) {

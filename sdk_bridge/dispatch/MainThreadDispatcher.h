@@ -9,6 +9,11 @@
 // driver, posted items are dropped with a line on standard error, and blocking posts throw.
 // While the main loop is paused, items wait; blocking callers give up after their timeout, and
 // their items are skipped when the loop resumes.
+//
+// At process exit (or an earlier ShutDown) the dispatcher stops for good: nothing more runs,
+// posted items are dropped without a line, blocking posts throw at once, and callers still
+// waiting are released with that error. Its queue is never destroyed, so threads that keep
+// posting while the process exits touch live memory only.
 
 #include <functional>
 
@@ -38,13 +43,20 @@ class MainThreadDispatcher {
   /// Runs `action` on the main thread and waits for it. On the main thread it runs at once and
   /// its exceptions pass unchanged. Elsewhere: false when `timeoutMilliseconds` (negative:
   /// forever) passed first, in which case the item is skipped when the loop resumes; throws
-  /// InvalidOperationError without a live driver, or when `action` threw (as the inner error).
+  /// InvalidOperationError without a live driver, after ShutDown, or when `action` threw (its
+  /// inner error is then a fresh copy of that error, made on the calling thread).
   /// An empty action returns true. Any thread.
   static bool TryEnqueueBlocking(WorkItem action, int timeoutMilliseconds);
 
   /// Runs every queued item, including those posted while it runs; an item's exception is
-  /// logged and the drain goes on. The driver's per-frame step. Main thread.
+  /// logged and the drain goes on. The driver's per-frame step; nothing after ShutDown. Main
+  /// thread.
   static void Drain();
+
+  /// Stops the dispatcher for the rest of the process (see the top of this file); the items still
+  /// queued never run. Registered with std::atexit by the first successful
+  /// InitializeOnMainThread. Any thread.
+  static void ShutDown();
 
  private:
   friend class DispatcherDriver;

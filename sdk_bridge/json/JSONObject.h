@@ -21,15 +21,24 @@
 
 namespace sdk_bridge {
 
-enum class JSONType : std::int32_t { Null = 0, Bool = 1, Number = 2, String = 3, Object = 4, Array = 5 };
+enum class JSONType : std::int32_t {
+  Null = 0,
+  Bool = 1,
+  Number = 2,
+  String = 3,
+  Object = 4,
+  Array = 5
+};
 
 class JSONObject {
  public:
   using Ptr = std::shared_ptr<const JSONObject>;
   using Array = std::vector<Ptr>;
 
-  /// Deepest nesting of objects and arrays the reader accepts.
-  static constexpr int kMaxDepth = 512;
+  /// Deepest nesting of objects and arrays the reader accepts: as deep as the SDK's own reader
+  /// goes. Reading does not recurse, but writing and destroying a value do, and at this depth
+  /// both stay far inside a thread's stack (about 100 KiB in a sanitizer build).
+  static constexpr int kMaxDepth = 128;
 
   /// An empty object.
   JSONObject();
@@ -39,8 +48,8 @@ class JSONObject {
   explicit JSONObject(double value);
   /// A number from an integer, converted to a double first.
   template <std::integral T>
-    requires(!std::same_as<T, bool>)
-  explicit JSONObject(T value) : JSONObject(static_cast<double>(value)) {}
+  requires(!std::same_as<T, bool>) explicit JSONObject(T value)
+      : JSONObject(static_cast<double>(value)) {}
   /// The value read from JSON text; see the reading rules above.
   explicit JSONObject(std::string_view jsonText);
   /// As above; a null pointer is missing text and reads as the empty object.

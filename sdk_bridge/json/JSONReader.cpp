@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "engine/text/Utf8.h"
 #include "sdk_bridge/json/NumberText.h"
 
 namespace sdk_bridge {
@@ -9,24 +10,6 @@ namespace {
 
 bool IsWhitespace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-void AppendUtf8(std::string& out, unsigned codePoint) {
-  if (codePoint < 0x80) {
-    out += static_cast<char>(codePoint);
-  } else if (codePoint < 0x800) {
-    out += static_cast<char>(0xC0 | (codePoint >> 6));
-    out += static_cast<char>(0x80 | (codePoint & 0x3F));
-  } else if (codePoint < 0x10000) {
-    out += static_cast<char>(0xE0 | (codePoint >> 12));
-    out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (codePoint & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (codePoint >> 18));
-    out += static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (codePoint & 0x3F));
-  }
-}
 
 }  // namespace
 
@@ -45,26 +28,78 @@ bool JSONReader::Matches(std::string_view word) const {
 }
 
 JSONObject JSONReader::ReadDocument() {
-  std::optional<JSONObject> value = ReadValue(0);
-  return value ? std::move(*value) : JSONObject();
+  std::vector<Open> open;  // outermost first
+  for (;;) {
+    std::optional<JSONObject> value = ReadValueOrOpen(open);
+    if (!value) {
+      if (open.empty()) return JSONObject();  // blank text
+      continue;                               // a container was opened: read its first value
+    }
+    // Adds the value to its container, then closes every container that ends here.
+    for (;;) {
+      if (open.empty()) return std::move(*value);
+      Open& inner = open.back();
+      JSONObject& container = inner.container;
+      JSONObject::Ptr node = value->IsNull()
+                                 ? JSONObject::Null()
+                                 : std::make_shared<const JSONObject>(std::move(*value));
+      bool isObject = container.IsObject();
+      if (isObject)
+        container.m_Object.Set(std::move(inner.key), std::move(node));
+      else
+        container.m_Array.push_back(std::move(node));
+      SkipWhitespace();
+      if (AtEnd()) Fail(isObject ? "unterminated object" : "unterminated array");
+      char c = text_[pos_++];
+      if (c == ',') {
+        if (isObject) ReadKey(inner);
+        break;
+      }
+      if (c != (isObject ? '}' : ']')) {
+        --pos_;
+        FailAt(isObject ? "expected ',' or '}' at " : "expected ',' or ']' at ");
+      }
+      value = std::move(container);
+      open.pop_back();
+    }
+  }
 }
 
-JSONObject::Ptr JSONReader::ReadNode(int depth) {
-  std::optional<JSONObject> value = ReadValue(depth);
-  if (!value || value->IsNull()) return JSONObject::Null();
-  return std::make_shared<const JSONObject>(std::move(*value));
-}
-
-std::optional<JSONObject> JSONReader::ReadValue(int depth) {
+std::optional<JSONObject> JSONReader::ReadValueOrOpen(std::vector<Open>& open) {
   SkipWhitespace();
-  if (AtEnd()) return std::nullopt;
+  if (AtEnd()) {
+    if (open.empty()) return std::nullopt;
+    Fail(open.back().container.IsObject() ? "unterminated object" : "unterminated array");
+  }
+  char c = text_[pos_];
+  if (c != '{' && c != '[') return ReadScalar();
+  if (open.size() >= static_cast<std::size_t>(JSONObject::kMaxDepth)) Fail("nesting too deep");
+  ++pos_;
+  JSONObject container(JSONObject::NullTag{});
+  container.m_Type = c == '{' ? JSONType::Object : JSONType::Array;
+  SkipWhitespace();
+  if (!AtEnd() && text_[pos_] == (c == '{' ? '}' : ']')) {
+    ++pos_;
+    return container;
+  }
+  open.push_back({std::move(container), {}});
+  if (c == '{') ReadKey(open.back());
+  return std::nullopt;
+}
+
+void JSONReader::ReadKey(Open& object) {
+  SkipWhitespace();
+  if (AtEnd() || text_[pos_] != '"') FailAt("expected object key at ");
+  object.key = ReadString();
+  SkipWhitespace();
+  if (AtEnd() || text_[pos_] != ':') FailAt("expected ':' at ");
+  ++pos_;
+}
+
+JSONObject JSONReader::ReadScalar() {
   char c = text_[pos_];
   if (c == '"') return JSONObject::StringNode(ReadString());
   if (c == '-' || IsDigit(c)) return ReadNumber();
-  if (c == '{' || c == '[') {
-    if (depth >= JSONObject::kMaxDepth) Fail("nesting too deep");
-    return c == '{' ? ReadObject(depth + 1) : ReadArray(depth + 1);
-  }
   if (c == 't' && Matches("true")) {
     pos_ += 4;
     return JSONObject(true);
@@ -78,63 +113,6 @@ std::optional<JSONObject> JSONReader::ReadValue(int depth) {
     return JSONObject(JSONObject::NullTag{});
   }
   FailAt("unexpected token at ");
-}
-
-JSONObject JSONReader::ReadObject(int depth) {
-  JSONObject object;
-  ++pos_;
-  SkipWhitespace();
-  if (!AtEnd() && text_[pos_] == '}') {
-    ++pos_;
-    return object;
-  }
-  for (;;) {
-    SkipWhitespace();
-    if (AtEnd() || text_[pos_] != '"') FailAt("expected object key at ");
-    std::string key = ReadString();
-    SkipWhitespace();
-    if (AtEnd() || text_[pos_] != ':') FailAt("expected ':' at ");
-    ++pos_;
-    object.m_Object.Set(std::move(key), ReadNode(depth));
-    SkipWhitespace();
-    if (AtEnd()) Fail("unterminated object");
-    char c = text_[pos_];
-    if (c == ',') {
-      ++pos_;
-      continue;
-    }
-    if (c == '}') {
-      ++pos_;
-      return object;
-    }
-    FailAt("expected ',' or '}' at ");
-  }
-}
-
-JSONObject JSONReader::ReadArray(int depth) {
-  JSONObject array(JSONObject::NullTag{});
-  array.m_Type = JSONType::Array;
-  ++pos_;
-  SkipWhitespace();
-  if (!AtEnd() && text_[pos_] == ']') {
-    ++pos_;
-    return array;
-  }
-  for (;;) {
-    array.m_Array.push_back(ReadNode(depth));
-    SkipWhitespace();
-    if (AtEnd()) Fail("unterminated array");
-    char c = text_[pos_];
-    if (c == ',') {
-      ++pos_;
-      continue;
-    }
-    if (c == ']') {
-      ++pos_;
-      return array;
-    }
-    FailAt("expected ',' or ']' at ");
-  }
 }
 
 JSONObject JSONReader::ReadNumber() {
@@ -182,16 +160,34 @@ void JSONReader::AppendEscape(std::string& out, std::size_t& highSurrogateEnd,
   if (AtEnd()) Fail("unterminated escape");
   char c = text_[pos_++];
   switch (c) {
-    case '"': out += '"'; return;
-    case '/': out += '/'; return;
-    case '\\': out += '\\'; return;
-    case 'b': out += '\b'; return;
-    case 'f': out += '\f'; return;
-    case 'n': out += '\n'; return;
-    case 'r': out += '\r'; return;
-    case 't': out += '\t'; return;
-    case 'u': break;
-    default: Fail(std::string("invalid escape \\") + c);
+    case '"':
+      out += '"';
+      return;
+    case '/':
+      out += '/';
+      return;
+    case '\\':
+      out += '\\';
+      return;
+    case 'b':
+      out += '\b';
+      return;
+    case 'f':
+      out += '\f';
+      return;
+    case 'n':
+      out += '\n';
+      return;
+    case 'r':
+      out += '\r';
+      return;
+    case 't':
+      out += '\t';
+      return;
+    case 'u':
+      break;
+    default:
+      Fail(std::string("invalid escape \\") + c);
   }
   if (text_.size() - pos_ < 4) Fail("truncated \\u escape");
   unsigned unit = 0;
@@ -203,11 +199,11 @@ void JSONReader::AppendEscape(std::string& out, std::size_t& highSurrogateEnd,
   bool isLow = unit >= 0xDC00 && unit <= 0xDFFF;
   if (isLow && highSurrogateEnd == out.size()) {
     out.resize(out.size() - 3);  // the high surrogate's three bytes
-    AppendUtf8(out, 0x10000 + ((highSurrogate - 0xD800) << 10) + (unit - 0xDC00));
+    engine::utf8::Append(out, 0x10000 + ((highSurrogate - 0xD800) << 10) + (unit - 0xDC00));
     highSurrogateEnd = std::string::npos;
     return;
   }
-  AppendUtf8(out, unit);
+  engine::utf8::Append(out, unit);
   if (unit >= 0xD800 && unit <= 0xDBFF) {
     highSurrogateEnd = out.size();
     highSurrogate = unit;

@@ -1,11 +1,14 @@
 #pragma once
-// The recursive-descent reader behind JSONObject's text constructor. Private to the JSON code.
+// The reader behind JSONObject's text constructor. Private to the JSON code. It keeps the
+// containers it is inside on a heap stack of its own, so that the thread's stack does not grow
+// with the nesting of the text.
 
 #include <cstddef>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "sdk_bridge/json/JSONObject.h"
 
@@ -27,12 +30,18 @@ class JSONReader {
   JSONObject ReadDocument();
 
  private:
-  /// One value, or nullopt at the end of the text.
-  std::optional<JSONObject> ReadValue(int depth);
-  /// One value as a shared node; the end of the text gives the null node.
-  JSONObject::Ptr ReadNode(int depth);
-  JSONObject ReadObject(int depth);
-  JSONObject ReadArray(int depth);
+  /// A container being read, and for an object the key of the member whose value comes next.
+  struct Open {
+    JSONObject container;
+    std::string key;
+  };
+
+  /// Reads a scalar, or opens a container (pushed onto `open`); a container closed at once,
+  /// such as "[]", is read as a whole. Returns the value read, or nullopt for an opened one.
+  std::optional<JSONObject> ReadValueOrOpen(std::vector<Open>& open);
+  JSONObject ReadScalar();
+  /// The next member's key and the ':' after it, into `object`.
+  void ReadKey(Open& object);
   JSONObject ReadNumber();
   std::string ReadString();
   void AppendEscape(std::string& out, std::size_t& highSurrogateEnd, unsigned& highSurrogate);

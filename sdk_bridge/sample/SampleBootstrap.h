@@ -24,9 +24,7 @@ class SampleBootstrap : public engine::Component {
   static constexpr float ConfigLoadTimeoutSeconds = 5.0f;
   static constexpr const char* StoreCatalogCacheKey = "OrbitSDK.StoreCatalog.Success";
 
-  SampleBootstrap() = default;
-  /// A copy starts a session of its own: nothing of the original's session is copied.
-  SampleBootstrap(const SampleBootstrap& other) : Component(other) {}
+  bool operator==(const SampleBootstrap&) const = default;
 
   /// Signs out for the integrator's log-out button: either the SDK restarts the process, or
   /// the session starts again from the configuration with the next account.
@@ -40,10 +38,13 @@ class SampleBootstrap : public engine::Component {
   static bool RegisterConsumableProductsFromCatalog(const std::string& catalogJson);
   /// Registers the remote catalogue (cached in the preferences) when it is one; otherwise the
   /// cached one, else the fallback, else an empty catalogue. The registration's result.
-  static bool ApplyStoreCatalogSnapshot(const std::string& remoteJson, const std::string& localFallbackJson);
+  static bool ApplyStoreCatalogSnapshot(const std::string& remoteJson,
+                                        const std::string& localFallbackJson);
 
   /// The provider made when the SDK started; null before.
-  const std::shared_ptr<SampleSnapshotProvider>& snapshotProvider() const { return _snapshotProvider; }
+  const std::shared_ptr<SampleSnapshotProvider>& snapshotProvider() const {
+    return _snapshotProvider;
+  }
 
  protected:
   void Awake() override;
@@ -59,10 +60,11 @@ class SampleBootstrap : public engine::Component {
   void OnPurchaseResult(const std::string& event, const std::string& payloadJson);
   void Unsubscribe();
 
-  std::shared_ptr<SampleSnapshotProvider> _snapshotProvider;
-  std::string _configPath;
-  std::set<std::string> _processedTransactions;  // grant keys finished in this run
-  std::optional<SdkEvent::Token> eventToken_;
+  // A copy starts a session of its own: nothing of the original's session is copied.
+  engine::Runtime<std::shared_ptr<SampleSnapshotProvider>> _snapshotProvider;
+  engine::Runtime<std::string> _configPath;
+  engine::Runtime<std::set<std::string>> _processedTransactions;  // grant keys finished in this run
+  engine::Runtime<std::optional<SdkEvent::Token>> eventToken_;
 };
 
 }  // namespace sdk_bridge

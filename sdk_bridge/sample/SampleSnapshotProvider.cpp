@@ -42,17 +42,30 @@ std::string ArrayOf(const std::vector<std::string>& ids) {
   return out + ']';
 }
 
+// A stored id list: the ids joined with ';'. An id that holds ';' itself follows an empty part,
+// with each backslash and ';' in it preceded by a backslash (the text a;;tx\;1 holds "a" and
+// "tx;1"). Every id without ';' keeps its plain form, byte for byte, and plain lists never have
+// empty parts, so lists written before escaping existed read as they always did.
 std::string Joined(const std::vector<std::string>& ids) {
   std::string out;
   for (std::size_t i = 0; i < ids.size(); ++i) {
     if (i) out += ';';
-    out += ids[i];
+    if (ids[i].find(';') == std::string::npos) {
+      out += ids[i];
+      continue;
+    }
+    out += ';';
+    for (char c : ids[i]) {
+      if (c == '\\' || c == ';') out += '\\';
+      out += c;
+    }
   }
   return out;
 }
 
 void AddOnce(std::vector<std::string>& ids, std::string id) {
-  if (!id.empty() && std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(std::move(id));
+  if (!id.empty() && std::find(ids.begin(), ids.end(), id) == ids.end())
+    ids.push_back(std::move(id));
 }
 
 // The node at a path of member names, or null.
@@ -67,12 +80,16 @@ JSONObject::Ptr At(const JSONObject& root, std::initializer_list<const char*> pa
   return node;
 }
 
-void ApplyInt(const JSONObject& root, std::initializer_list<const char*> path, const IntField& field) {
-  if (auto node = At(root, path); node && node->IsNumber()) PlayerPrefs::SetInt(Key(field.name), node->i());
+void ApplyInt(const JSONObject& root, std::initializer_list<const char*> path,
+              const IntField& field) {
+  if (auto node = At(root, path); node && node->IsNumber())
+    PlayerPrefs::SetInt(Key(field.name), node->i());
 }
 
-void ApplyBool(const JSONObject& root, std::initializer_list<const char*> path, const IntField& field) {
-  if (auto node = At(root, path); node && node->IsBool()) PlayerPrefs::SetInt(Key(field.name), node->b() ? 1 : 0);
+void ApplyBool(const JSONObject& root, std::initializer_list<const char*> path,
+               const IntField& field) {
+  if (auto node = At(root, path); node && node->IsBool())
+    PlayerPrefs::SetInt(Key(field.name), node->b() ? 1 : 0);
 }
 
 void ApplyList(const JSONObject& root, const char* member, const char* key) {
@@ -99,12 +116,24 @@ std::string SampleSnapshotProvider::QuoteId(const std::string& id) {
 std::vector<std::string> SampleSnapshotProvider::ReadList(const std::string& key) {
   std::string stored = PlayerPrefs::GetString(key);
   std::vector<std::string> ids;
-  std::size_t start = 0;
-  while (start <= stored.size()) {
-    std::size_t end = stored.find(';', start);
-    if (end == std::string::npos) end = stored.size();
-    AddOnce(ids, stored.substr(start, end - start));
-    start = end + 1;
+  std::size_t at = 0;
+  while (at < stored.size()) {
+    std::string id;
+    if (stored[at] != ';') {
+      std::size_t end = std::min(stored.find(';', at), stored.size());
+      id = stored.substr(at, end - at);
+      at = end;
+    } else {
+      // After an empty part: an escaped id, up to the next ';' that is not escaped.
+      for (++at; at < stored.size() && stored[at] != ';'; ++at) {
+        bool escape = stored[at] == '\\' && at + 1 < stored.size() &&
+                      (stored[at + 1] == '\\' || stored[at + 1] == ';');
+        if (escape) ++at;
+        id += stored[at];
+      }
+    }
+    AddOnce(ids, std::move(id));
+    ++at;  // past the separator
   }
   return ids;
 }
@@ -190,8 +219,8 @@ bool SampleSnapshotProvider::ApplyDirectReward(const std::string& transactionKey
   JSONObject reward(rewardJson);
   if (auto gold = reward["gold"]; gold && gold->i() > 0) {
     std::int64_t coins = std::int64_t{Read(kCoins)} + gold->i();
-    PlayerPrefs::SetInt(Key(kCoins.name),
-                        static_cast<int>(std::min<std::int64_t>(coins, std::numeric_limits<int>::max())));
+    PlayerPrefs::SetInt(Key(kCoins.name), static_cast<int>(std::min<std::int64_t>(
+                                              coins, std::numeric_limits<int>::max())));
     std::int64_t savedAt = std::max(engine::Clock::UtcNowMilliseconds(), ReadSavedAt() + 1);
     PlayerPrefs::SetString(Key(kSavedAt), std::to_string(savedAt));
   }

@@ -7,7 +7,9 @@
 //    "wallet":{"coins":120,"itemCounts":{"booster_1":2},"savedAt":0},
 //    "processedTransactions":[...],"processedGrants":[...]}
 // Integers are integer preferences; savedAt (Unix milliseconds) is a decimal string; the two id
-// lists are strings joined with ";". Main thread.
+// lists are strings joined with ";", where an id that holds ";" itself follows an empty part, with
+// each backslash and ";" in it preceded by a backslash (every other id is stored as it is). Main
+// thread.
 
 #include <cstdint>
 #include <string>

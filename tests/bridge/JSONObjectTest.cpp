@@ -1,13 +1,15 @@
-#include "sdk_bridge/json/JSONObject.h"
-
 #include <gtest/gtest.h>
+#include <pthread.h>
 
 #include <cctype>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <random>
 #include <string>
+
+#include "sdk_bridge/json/JSONObject.h"
 
 namespace sdk_bridge {
 namespace {
@@ -61,12 +63,12 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"\"\\uD834\\uDD1E\"", "\"\xF0\x9D\x84\x9E\""},
         ReadCase{"\"\\uD834x\"", "\"\xED\xA0\xB4x\""},  // a lone surrogate stays as it is
         ReadCase{"\"\\u12\"", "{}"}, ReadCase{"\"\\u12G4\"", "{}"}, ReadCase{"\"\\u+123\"", "{}"},
-        ReadCase{"\"abc", "{}"}, ReadCase{"\"a\\", "{}"}, ReadCase{"\"tab\there\"", "\"tab\\there\""},
-        ReadCase{"\"\\u0000\"", "\"\\u0000\""},
+        ReadCase{"\"abc", "{}"}, ReadCase{"\"a\\", "{}"},
+        ReadCase{"\"tab\there\"", "\"tab\\there\""}, ReadCase{"\"\\u0000\"", "\"\\u0000\""},
         // Numbers keep their value, not their digits.
-        ReadCase{"-", "{}"}, ReadCase{"1e5", "100000"}, ReadCase{"01", "1"}, ReadCase{"1.50", "1.5"},
-        ReadCase{"-0", "-0"}, ReadCase{"1.", "1"}, ReadCase{"-.5", "-0.5"}, ReadCase{"1e", "{}"},
-        ReadCase{"1e+", "{}"}, ReadCase{"-e5", "{}"}, ReadCase{"1E+2", "100"},
+        ReadCase{"-", "{}"}, ReadCase{"1e5", "100000"}, ReadCase{"01", "1"},
+        ReadCase{"1.50", "1.5"}, ReadCase{"-0", "-0"}, ReadCase{"1.", "1"}, ReadCase{"-.5", "-0.5"},
+        ReadCase{"1e", "{}"}, ReadCase{"1e+", "{}"}, ReadCase{"-e5", "{}"}, ReadCase{"1E+2", "100"},
         ReadCase{"123e45", "1.23E+47"}, ReadCase{"1e-400", "0"}, ReadCase{"[1e400]", "{}"},
         ReadCase{"12345678901234567890", "1.2345678901234567E+19"}));
 
@@ -83,20 +85,57 @@ TEST(JSONObjectTest, KindsOfReadValues) {
   EXPECT_EQ(nested[0], JSONObject::Null()) << "null elements share the one null node";
 }
 
-TEST(JSONObjectTest, NestingIsCappedSoThatNoInputOverflowsTheStack) {
-  auto nested = [](int depth) {
-    return std::string(depth, '[') + std::string(depth, ']');
+// Runs `work` on a thread with a stack of 256 KiB, a quarter of what the main thread may have
+// left once the JVM runs, so that reading, writing or destroying that needs more crashes.
+void OnQuarterMegabyteStack(std::function<void()> work) {
+  pthread_attr_t attr;
+  ASSERT_EQ(pthread_attr_init(&attr), 0);
+  ASSERT_EQ(pthread_attr_setstacksize(&attr, 256 * 1024), 0);
+  pthread_t thread;
+  auto run = [](void* f) -> void* {
+    (*static_cast<std::function<void()>*>(f))();
+    return nullptr;
   };
-  JSONObject deepest(nested(JSONObject::kMaxDepth));
-  EXPECT_TRUE(deepest.IsArray());
-  EXPECT_EQ(deepest.ToString(), nested(JSONObject::kMaxDepth));
+  ASSERT_EQ(pthread_create(&thread, &attr, run, &work), 0);
+  pthread_join(thread, nullptr);
+  pthread_attr_destroy(&attr);
+}
 
-  JSONObject tooDeep(nested(JSONObject::kMaxDepth + 1));
-  EXPECT_TRUE(tooDeep.IsObject());
-  EXPECT_EQ(tooDeep.Count(), 0);
+TEST(JSONObjectTest, NestingIsCappedSoThatNoInputOverflowsASmallStack) {
+  struct Nesting {
+    const char* open;
+    const char* close;
+    JSONType type;
+  };
+  const Nesting kinds[] = {{"[", "]", JSONType::Array},
+                           {"[1,", "]", JSONType::Array},
+                           {"{\"a\":", "}", JSONType::Object},
+                           {"{\"a\":[", "]}", JSONType::Object}};
+  auto nested = [](const Nesting& kind, int depth) {
+    std::string text;
+    for (int i = 0; i < depth; ++i) text += kind.open;
+    text += "\"x\"";
+    for (int i = 0; i < depth; ++i) text += kind.close;
+    return text;
+  };
+  OnQuarterMegabyteStack([&] {
+    for (const Nesting& kind : kinds) {
+      // Counted in containers: the two-container kinds nest twice per repetition.
+      int perRepetition = std::string_view(kind.close).size() == 1 ? 1 : 2;
+      std::string deepest = nested(kind, JSONObject::kMaxDepth / perRepetition);
+      JSONObject read(deepest);
+      EXPECT_EQ(read.type(), kind.type) << kind.open;
+      EXPECT_EQ(read.ToString(), deepest) << kind.open;
 
-  JSONObject hostile(std::string(1'000'000, '['));
-  EXPECT_EQ(hostile.ToString(), "{}");
+      JSONObject tooDeep(nested(kind, JSONObject::kMaxDepth / perRepetition + 1));
+      EXPECT_TRUE(tooDeep.IsObject()) << kind.open;
+      EXPECT_EQ(tooDeep.Count(), 0) << kind.open;
+
+      std::string truncated = deepest.substr(0, deepest.size() - 1);
+      EXPECT_EQ(JSONObject(truncated).ToString(), "{}") << kind.open;
+    }
+    EXPECT_EQ(JSONObject(std::string(1'000'000, '[')).ToString(), "{}");
+  });
 }
 
 TEST(JSONObjectTest, AccessorsAreTotal) {

@@ -1,8 +1,8 @@
-#include "sdk_bridge/dispatch/MainThreadDispatcher.h"
-
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <mutex>
 #include <stdexcept>
@@ -15,6 +15,7 @@
 #include "engine/core/Scene.h"
 #include "sdk_bridge/InvalidOperationError.h"
 #include "sdk_bridge/dispatch/DispatcherDriver.h"
+#include "sdk_bridge/dispatch/MainThreadDispatcher.h"
 
 namespace sdk_bridge {
 namespace {
@@ -118,8 +119,9 @@ TEST_F(MainThreadDispatcherTest, BlockingFromAnotherThreadRunsOnTheMainThread) {
   std::thread::id ranOn;
   std::atomic<int> result{-1};
   std::thread caller([&] {
-    result = MainThreadDispatcher::TryEnqueueBlocking([&] { ranOn = std::this_thread::get_id(); },
-                                                      MainThreadDispatcher::MainThreadDispatchTimeoutMs);
+    result =
+        MainThreadDispatcher::TryEnqueueBlocking([&] { ranOn = std::this_thread::get_id(); },
+                                                 MainThreadDispatcher::MainThreadDispatchTimeoutMs);
   });
   StepUntil(app, [&] { return result.load() != -1; });
   caller.join();
@@ -132,7 +134,8 @@ TEST_F(MainThreadDispatcherTest, ABlockingItemsErrorReachesTheCallerWrapped) {
   std::string message, inner;
   std::thread caller([&] {
     try {
-      MainThreadDispatcher::TryEnqueueBlocking([] { throw std::runtime_error("provider broke"); }, -1);
+      MainThreadDispatcher::TryEnqueueBlocking([] { throw std::runtime_error("provider broke"); },
+                                               -1);
     } catch (const InvalidOperationError& e) {
       message = e.what();
       try {
@@ -154,8 +157,9 @@ TEST_F(MainThreadDispatcherTest, ATimedOutBlockingItemIsSkippedWhenTheLoopResume
   bool ran = false;
   bool answered = true;
   // The main loop is held: nobody steps while the caller waits.
-  std::thread([&] { answered = MainThreadDispatcher::TryEnqueueBlocking([&] { ran = true; }, 30); })
-      .join();
+  std::thread([&] {
+    answered = MainThreadDispatcher::TryEnqueueBlocking([&] { ran = true; }, 30);
+  }).join();
   EXPECT_FALSE(answered);
   EXPECT_TRUE(log.Contains(
       "[OrbitSDK] main-thread dispatch timed out after 30ms (the engine main loop is probably "
@@ -177,9 +181,11 @@ TEST_F(MainThreadDispatcherTest, ItemsFromSeveralThreadsKeepEachThreadsOrder) {
   for (int t = 0; t < kThreads; ++t)
     posters.emplace_back([&, t] {
       for (int n = 0; n < kItems; ++n) {
-        MainThreadDispatcher::Enqueue([&seen, t, n] { seen[static_cast<std::size_t>(t)].push_back(n); });
+        MainThreadDispatcher::Enqueue(
+            [&seen, t, n] { seen[static_cast<std::size_t>(t)].push_back(n); });
         if (n % 500 == 0)
-          MainThreadDispatcher::TryEnqueueBlocking([&seen, t, n] { seen[static_cast<std::size_t>(t)].push_back(-n); }, -1);
+          MainThreadDispatcher::TryEnqueueBlocking(
+              [&seen, t, n] { seen[static_cast<std::size_t>(t)].push_back(-n); }, -1);
       }
       ++posted;
     });
@@ -260,6 +266,47 @@ TEST(MainThreadDispatcherFreshProcessTest, ItemsPostedBeforeInitializationNeverR
         std::_Exit(ran ? 1 : !threw ? 2 : 0);
       },
       testing::ExitedWithCode(0), "dispatcher is not initialized; initialize OrbitSdkBridge");
+}
+
+// A fresh process, because shutting down is for good.
+TEST(MainThreadDispatcherFreshProcessTest, AfterShutDownNothingRunsAndNobodyWaits) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        engine::HeadlessApp app;
+        if (!MainThreadDispatcher::InitializeOnMainThread()) std::_Exit(3);
+        bool ran = false;
+        MainThreadDispatcher::Enqueue([&] { ran = true; });
+        // The waiter is released by the shut-down, or refused by it if it comes later: either
+        // way it gets the same error at once instead of waiting for ever.
+        std::string waited;
+        std::thread waiter([&] {
+          try {
+            MainThreadDispatcher::TryEnqueueBlocking([&] { ran = true; }, -1);
+          } catch (const InvalidOperationError& e) {
+            waited = e.what();
+          }
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        MainThreadDispatcher::ShutDown();
+        waiter.join();
+
+        std::string later;
+        std::thread([&] {
+          try {
+            MainThreadDispatcher::TryEnqueueBlocking([&] { ran = true; }, -1);
+          } catch (const InvalidOperationError& e) {
+            later = e.what();
+          }
+        }).join();
+        MainThreadDispatcher::Enqueue([&] { ran = true; });
+        app.Step(2);
+        const std::string refused =
+            "OrbitSDK dispatcher has shut down (the process is exiting); the work was not run.";
+        std::_Exit(ran ? 1 : waited != refused ? 2 : later != refused ? 4 : 0);
+      },
+      testing::ExitedWithCode(0),
+      testing::Not(testing::HasSubstr("dispatcher is not initialized")));
 }
 
 }  // namespace

@@ -1,9 +1,8 @@
-#include "sdk_bridge/sample/SampleSnapshotProvider.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Clock.h"
 #include "engine/io/PlayerPrefs.h"
+#include "sdk_bridge/sample/SampleSnapshotProvider.h"
 #include "tests/bridge/TempDataDirectory.h"
 
 namespace sdk_bridge {
@@ -33,7 +32,7 @@ TEST_F(SampleSnapshotProviderTest, AppliedSnapshotsBuildBackTheSameText) {
       R"({"schemaVersion":1,"progress":{"curLevel":12,"maxLevel":14,"tutorialStep":9,"currentSkinIndex":1},)"
       R"("flags":{"noAds":true,"itemUnlockStates":{"skin_a":false},"skinStates":{"skin_a":4}},)"
       R"("wallet":{"coins":950,"itemCounts":{"booster_1":7},"savedAt":1700000000123},)"
-      R"("processedTransactions":["tx-1","tx\"2"],"processedGrants":["g-1"]})";
+      R"("processedTransactions":["tx-1","tx\"2","tx;3","tx\\4"],"processedGrants":["g;1"]})";
   provider.ApplySnapshot(remote);
   EXPECT_EQ(provider.BuildSnapshot(), remote);
   EXPECT_TRUE(provider.HasPersistableData(""));
@@ -46,11 +45,12 @@ TEST_F(SampleSnapshotProviderTest, AbsentOrMistypedValuesKeepTheirPreferences) {
   provider.ApplySnapshot(
       R"({"progress":{"curLevel":7.9,"maxLevel":"20"},"flags":{"noAds":1},)"
       R"("wallet":{"coins":-5},"processedTransactions":["a","","a",3,"b"],"processedGrants":"g"})");
-  EXPECT_EQ(provider.BuildSnapshot(),
-            R"({"schemaVersion":1,"progress":{"curLevel":7,"maxLevel":3,"tutorialStep":5,"currentSkinIndex":0},)"
-            R"("flags":{"noAds":false,"itemUnlockStates":{"skin_a":true},"skinStates":{"skin_a":2}},)"
-            R"("wallet":{"coins":-5,"itemCounts":{"booster_1":2},"savedAt":0},)"
-            R"("processedTransactions":["a","b"],"processedGrants":[]})");
+  EXPECT_EQ(
+      provider.BuildSnapshot(),
+      R"({"schemaVersion":1,"progress":{"curLevel":7,"maxLevel":3,"tutorialStep":5,"currentSkinIndex":0},)"
+      R"("flags":{"noAds":false,"itemUnlockStates":{"skin_a":true},"skinStates":{"skin_a":2}},)"
+      R"("wallet":{"coins":-5,"itemCounts":{"booster_1":2},"savedAt":0},)"
+      R"("processedTransactions":["a","b"],"processedGrants":[]})");
   provider.ApplySnapshot("not json");
   EXPECT_EQ(SampleSnapshotProvider::ReadList(SampleSnapshotProvider::KeyTransactions),
             (std::vector<std::string>{"a", "b"}));
@@ -86,7 +86,38 @@ TEST_F(SampleSnapshotProviderTest, DirectRewardsAreGrantedOncePerTransaction) {
   PlayerPrefs::Reload();
   SampleSnapshotProvider afterRestart;
   EXPECT_TRUE(afterRestart.ApplyDirectReward("tx-1", R"({"gold":80})"));
-  EXPECT_EQ(PlayerPrefs::GetInt("orbsdk_sample.coins"), 201) << "the stored list survives a restart";
+  EXPECT_EQ(PlayerPrefs::GetInt("orbsdk_sample.coins"), 201)
+      << "the stored list survives a restart";
+}
+
+TEST_F(SampleSnapshotProviderTest, TransactionKeysWithTheSeparatorArePaidOnceAcrossARestart) {
+  struct Case {
+    std::vector<std::string> keys;
+    const char* stored;
+  };
+  const Case cases[] = {
+      {{"tx-1", "tx-2"}, "tx-1;tx-2"},  // the plain form, unchanged
+      {{"back\\slash", "ends\\", "x"}, "back\\slash;ends\\;x"},
+      {{"tx;with;semicolons"}, ";tx\\;with\\;semicolons"},
+      {{"a", "b;c", "d;", "e"}, "a;;b\\;c;;d\\;;e"},
+      {{"x\\;y", "\\"}, ";x\\\\\\;y;\\"},
+  };
+  for (const Case& c : cases) {
+    PlayerPrefs::DeleteKey(SampleSnapshotProvider::KeyTransactions);
+    PlayerPrefs::SetInt("orbsdk_sample.coins", 0);
+    for (const std::string& key : c.keys)
+      EXPECT_TRUE(provider.ApplyDirectReward(key, R"({"gold":10})"));
+    EXPECT_EQ(PlayerPrefs::GetString(SampleSnapshotProvider::KeyTransactions), c.stored);
+
+    PlayerPrefs::Reload();
+    EXPECT_EQ(SampleSnapshotProvider::ReadList(SampleSnapshotProvider::KeyTransactions), c.keys)
+        << c.stored;
+    SampleSnapshotProvider afterRestart;
+    for (const std::string& key : c.keys)
+      EXPECT_TRUE(afterRestart.ApplyDirectReward(key, R"({"gold":10})"));
+    EXPECT_EQ(PlayerPrefs::GetInt("orbsdk_sample.coins"), 10 * static_cast<int>(c.keys.size()))
+        << c.stored << ": a key was paid again";
+  }
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// Store-catalogue requests: one proxy per request, answers matched by request id.
+// Store-catalogue requests: one proxy per request, answers matched by request id, every answer
+// delivered.
 
 #include <gtest/gtest.h>
 
@@ -19,8 +20,9 @@ class StoreCatalogTest : public BridgeFixture {
 
   /// Answers request `index` from a Java thread with the given id and text.
   void Answer(int index, const std::string& requestId, engine::JavaValue resultJson) {
-    EXPECT_EQ(Scripted().Call<std::optional<std::string>>("answerCatalog", index, requestId, resultJson),
-              std::nullopt);
+    EXPECT_EQ(
+        Scripted().Call<std::optional<std::string>>("answerCatalog", index, requestId, resultJson),
+        std::nullopt);
   }
 
   std::vector<std::string> answers;
@@ -43,6 +45,20 @@ TEST_F(StoreCatalogTest, OnlyTheAnswerWithTheRequestsIdIsDelivered) {
   EXPECT_EQ(answers, (std::vector<std::string>{R"({"httpStatus":200,"code":0})"}));
 }
 
+TEST_F(StoreCatalogTest, EveryFurtherAnswerForTheRequestIsDeliveredAgain) {
+  OrbitSdkBridge::RequestStoreCatalog(record);
+  std::string id = Scripted().Call<std::string>("catalogRequestId", 0);
+  Answer(0, id, R"({"revision":1})");
+  app.Step();
+  // Answer() fails the test if the callback threw into the Java thread.
+  Answer(0, id, R"({"revision":2})");
+  Answer(0, "someone-else", R"({"revision":9})");
+  Answer(0, id, R"({"revision":2})");
+  app.Step();
+  EXPECT_EQ(answers, (std::vector<std::string>{R"({"revision":1})", R"({"revision":2})",
+                                               R"({"revision":2})"}));
+}
+
 TEST_F(StoreCatalogTest, NullOrEmptyAnswersArriveAsAnEmptyObject) {
   OrbitSdkBridge::RequestStoreCatalog(record);
   OrbitSdkBridge::RequestStoreCatalog(record);
@@ -60,11 +76,13 @@ TEST_F(StoreCatalogTest, AFailedJavaRequestIsAnsweredNotReadyOnALaterFrame) {
   engine::ScopedLogCapture log;
   Scripted().Call("setFailure", "requestStoreCatalog", "store offline");
   OrbitSdkBridge::RequestStoreCatalog(record);
-  EXPECT_TRUE(log.Contains("[OrbitSDK] requestStoreCatalog failed: java.lang.IllegalStateException: store offline",
-                           engine::LogLevel::Error));
+  EXPECT_TRUE(log.Contains(
+      "[OrbitSDK] requestStoreCatalog failed: java.lang.IllegalStateException: store offline",
+      engine::LogLevel::Error));
   EXPECT_TRUE(answers.empty());
   app.Step();
-  EXPECT_EQ(answers, (std::vector<std::string>{std::string(OrbitSdkBridge::StoreCatalogNotReadyJson)}));
+  EXPECT_EQ(answers,
+            (std::vector<std::string>{std::string(OrbitSdkBridge::StoreCatalogNotReadyJson)}));
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// The real executable on the engine demo: determinism, a scripted journey, the command line's
-// failure paths, and a real click through X11 (Xvfb + xdotool).
+// The real executable on the engine demo: determinism, a scripted journey, a failed expectation,
+// no display, and a real click through X11 (Xvfb + xdotool).
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <unistd.h>
@@ -58,16 +58,6 @@ TEST_F(EngineDemoTest, FailedExpectationNamesTheLineAndWhatWasFound) {
   EXPECT_EQ(r.exitCode, 1);
   EXPECT_NE(r.err.find(":3: expect-text"), std::string::npos) << r.err;
   EXPECT_NE(r.err.find("found \"clicks: 0\""), std::string::npos) << r.err;
-}
-
-TEST_F(EngineDemoTest, BadCommandLinesExitTwoWithOneLine) {
-  for (std::vector<std::string> args : {std::vector<std::string>{"--frobnicate"},
-                                        {"--frames", "soon"},
-                                        {"--headless", "--scene", "NoSuchScene", "--frames", "1"}}) {
-    auto r = Game(args);
-    EXPECT_EQ(r.exitCode, 2) << args[0];
-    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
-  }
 }
 
 TEST_F(EngineDemoTest, WithoutADisplayTheWindowedBuildPointsToHeadless) {

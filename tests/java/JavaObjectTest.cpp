@@ -100,6 +100,11 @@ TEST(JavaObject, StringsCrossUtf16Intact) {
   EXPECT_EQ(bad.ToString(),
             "a\xEF\xBF\xBD"
             "b");
+  // An unpaired surrogate in Java comes back as U+FFFD too.
+  bad.Call("appendCodePoint", 0xD800);
+  EXPECT_EQ(bad.ToString(),
+            "a\xEF\xBF\xBD"
+            "b\xEF\xBF\xBD");
 }
 
 TEST(JavaObject, JavaExceptionsCarryClassAndMessage) {

@@ -108,7 +108,9 @@ TEST_F(LumenSaveCrashTest, TheSaveFileSurvivesSigkillAtAnyMoment) {
     for (int k; NextReport(pipeFds[0], k);) reported = k;
     close(pipeFds[0]);
 
-    // Load through the store itself, as the next run of the game would.
+    // Load through the store itself, as the next run of the game would (which clears a stale
+    // temporary file).
+    if (std::filesystem::exists(SavePath() + ".tmp")) ++staleTemporaryFiles;
     LumenSave::Unbind();
     ASSERT_NO_THROW(LumenSave::Bind(kUser)) << "round " << round << ", seed " << seed;
     const Json& loaded = *LumenSave::Data();
@@ -117,7 +119,6 @@ TEST_F(LumenSaveCrashTest, TheSaveFileSurvivesSigkillAtAnyMoment) {
     ASSERT_GE(k, reported) << "a completed commit was lost in round " << round;
     ASSERT_LE(k, reported + 1) << "round " << round;
     onDisk = k;
-    if (std::filesystem::exists(SavePath() + ".tmp")) ++staleTemporaryFiles;
   }
 
   std::printf("%d kills, %d documents committed, %d kills left a temporary file\n", kills, onDisk,

@@ -1,12 +1,14 @@
 #pragma once
-// A headless engine with the notice templates registered, for profile tests whose coin gains
-// show notices (a notice needs an engine: without one the process aborts). Reads back what the
-// notice overlay holds.
+// A headless engine with the notice templates registered and the coin-gain notices installed,
+// as the game does at start, for profile tests whose coin gains show notices. Reads back what
+// the notice overlay holds.
 
 #include <string>
 #include <vector>
 
 #include "engine/app/HeadlessApp.h"
+#include "game/profile/ProfileHooks.h"
+#include "game/ui/notices/CoinGainNotices.h"
 #include "game/ui/notices/NoticeTemplates.h"
 #include "game/ui/notices/NotificationOverlay.h"
 
@@ -14,7 +16,12 @@ namespace game {
 
 class NoticeScreen {
  public:
-  NoticeScreen() { RegisterNoticeTemplates(); }
+  NoticeScreen() {
+    RegisterNoticeTemplates();
+    NotificationOverlay::Install();
+    InstallCoinGainNotices();
+  }
+  ~NoticeScreen() { SetCoinGainHook(nullptr); }
 
   /// The texts of the overlay's notices, shown ones first, then waiting ones; empty when no
   /// overlay was made.

@@ -14,6 +14,7 @@
 #include "engine/io/TempDirectory.h"
 #include "game/profile/Config.h"
 #include "game/profile/LumenSave.h"
+#include "game/profile/ProfileHooks.h"
 
 namespace game {
 
@@ -34,7 +35,10 @@ class ProfileTest : public ::testing::Test {
     Config::OnChangeCoin.Clear();
   }
 
+  // Hooks a test or its screen installed are removed at the end, for the next test.
   void TearDown() override {
+    SetCoinGainHook(nullptr);
+    SetCloudSaveHook(nullptr);
     engine::FileSystem::Install(nullptr);
     LumenSave::Unbind();
     engine::Clock::SetUtcOverride(std::nullopt);

@@ -70,5 +70,21 @@ TEST_F(InputFieldTest, CapsTypedAndPastedTextAtTheLimitAndDropsLineBreaks) {
   EXPECT_EQ(ended, "ABCD-EFG");
 }
 
+TEST_F(InputFieldTest, MalformedTextBecomesReplacementCharactersTheCaretStepsOver) {
+  const std::string r = "\xEF\xBF\xBD";  // U+FFFD
+  field->ActivateInputField();
+  field->Insert(
+      "\xE2\x82"
+      "A\x80\xC3\xA9");
+  EXPECT_EQ(field->text(), r + "A" + r + "\xC3\xA9");
+  EXPECT_EQ(field->caretPosition(), 4);
+  Key("left");
+  Key("backspace");
+  EXPECT_EQ(field->text(), r + "A\xC3\xA9");
+  Key("home");
+  Key("delete");
+  EXPECT_EQ(field->text(), "A\xC3\xA9");
+}
+
 }  // namespace
 }  // namespace game::testing

@@ -21,6 +21,10 @@ class CountingSounds : public engine::Component, public KitSounds {
   int notifications = 0;
   void PlaySound_Click() override { ++clicks; }
   void PlaySound_Notification() override { ++notifications; }
+
+ protected:
+  void Awake() override { installed.Claim(this); }
+  void OnDestroy() override { installed.Release(this); }
 };
 
 /// A preset of `kind` whose scale part starts after `delay` and lasts `duration` seconds.
@@ -34,7 +38,8 @@ inline std::shared_ptr<const engine::UIAnimationData> ScalePreset(engine::UIAnim
   scale.startDelay = delay;
   scale.duration = duration;
   scale.from = {0.5f, 0.5f, 1};
-  scale.to = kind == engine::UIAnimationKind::Punch ? engine::Vec3{0.2f, 0.2f, 0} : engine::Vec3{1, 1, 1};
+  scale.to =
+      kind == engine::UIAnimationKind::Punch ? engine::Vec3{0.2f, 0.2f, 0} : engine::Vec3{1, 1, 1};
   return data;
 }
 
@@ -45,10 +50,10 @@ class KitTestScene : public UITestScene {
     sounds = engine::GameObject::Create("sounds")->AddComponent<CountingSounds>();
   }
 
-  VelaUIButton* MakeButton(const std::string& name, engine::Rect r,
-                           std::shared_ptr<const engine::UIAnimationData> preset,
-                           VelaUIButtonBehavior::AnimationType type =
-                               VelaUIButtonBehavior::AnimationType::Punch) {
+  VelaUIButton* MakeButton(
+      const std::string& name, engine::Rect r,
+      std::shared_ptr<const engine::UIAnimationData> preset,
+      VelaUIButtonBehavior::AnimationType type = VelaUIButtonBehavior::AnimationType::Punch) {
     engine::ConstructionScope scope;
     engine::Image* image = AddImage(name, r);
     image->gameObject().AddComponent<engine::Button>();

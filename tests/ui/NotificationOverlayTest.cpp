@@ -25,6 +25,7 @@ class NotificationOverlayTest : public ::testing::Test {
   NotificationOverlayTest()
       : scene({.width = 1242, .height = 2208}) {  // one overlay unit per pixel
     RegisterNoticeTemplates();
+    NotificationOverlay::Install();
     scene.app.Step();
   }
   ItemNotification* FirstView() {
@@ -38,7 +39,7 @@ class NotificationOverlayTest : public ::testing::Test {
 TEST_F(NotificationOverlayTest, ShowsOnAPersistentOverlayThatAChangeOfSceneEmpties) {
   engine::SceneManager::RegisterScene("Next", [] {});
   EXPECT_EQ(NotificationPopup::Show("   \n"), 0);
-  EXPECT_EQ(NotificationOverlay::Current(), nullptr);  // nothing was made for it
+  EXPECT_TRUE(NotificationOverlay::Current()->board().visible().empty());
   std::int64_t h = NotificationPopup::Show("Buy Success!");
   EXPECT_NE(h, 0);
   ASSERT_NE(FirstView(), nullptr);
@@ -71,11 +72,22 @@ TEST_F(NotificationOverlayTest, AddNotificationPlaysTheNotificationSound) {
 TEST_F(NotificationOverlayTest, WithoutATemplateEverySubmissionIsRefused) {
   engine::Resources::RegisterTemplate("ItemNotification", nullptr);
   NotificationPopup::HideAll();
-  engine::Destroy(&NotificationOverlay::GetOrCreate().gameObject());
+  engine::Destroy(&NotificationOverlay::Current()->gameObject());
   scene.app.Step();
+  NotificationOverlay::Install();
   engine::ScopedLogCapture log;
   EXPECT_EQ(NotificationPopup::Show("nothing"), 0);
   EXPECT_TRUE(log.Contains("no ItemNotification template", engine::LogLevel::Error));
+}
+
+TEST_F(NotificationOverlayTest, WithoutAnInstalledOverlayANoticeIsRefusedAndNothingIsMade) {
+  engine::Destroy(&NotificationOverlay::Current()->gameObject());
+  scene.app.Step();
+  engine::ScopedLogCapture log;
+  EXPECT_EQ(NotificationPopup::ShowAmount("coin +", 5), 0);
+  EXPECT_TRUE(log.Contains("no notification overlay is installed", engine::LogLevel::Error));
+  EXPECT_EQ(NotificationOverlay::Current(), nullptr);
+  EXPECT_EQ(engine::GameObject::Find("Notification Overlay"), nullptr);
 }
 
 /// The overlay's first view, laid out by each test with its own options.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Debug.h"
+#include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasScaler.h"
 #include "tests/ui/UITestScene.h"
@@ -65,6 +67,21 @@ TEST(RectTransformTest, RaisesSizeChangedWhenItsParentResizesIt) {
   EXPECT_EQ(child.size(), (Vec2{120, 100}));
 }
 
+TEST(RectTransformTest, AThrowingSizeHandlerAfterAScreenResizeIsLoggedAndTheFrameGoesOn) {
+  UITestScene scene;
+  RectTransform& panel = Rt(scene.Create("panel"));
+  panel.StretchToParent();
+  int laterHandler = 0;
+  panel.sizeChanged().Add([] { throw std::runtime_error("rescale failed"); });
+  panel.sizeChanged().Add([&] { ++laterHandler; });
+  engine::ScopedLogCapture log;
+  engine::Screen::SetSize(600, 1000);
+  scene.app.Step(2);
+  EXPECT_TRUE(log.Contains("rescale failed", engine::LogLevel::Error));
+  EXPECT_EQ(laterHandler, 1);
+  EXPECT_EQ(panel.size(), (Vec2{600, 1000}));
+}
+
 TEST(RectTransformTest, CanvasScalerSetsCanvasUnitsFromTheReferenceResolution) {
   UITestScene scene({.width = 1080, .height = 1920});
   auto* scaler = scene.canvasObject->AddComponent<engine::CanvasScaler>();
@@ -94,7 +111,8 @@ TEST(RectTransformTest, CameraSpaceElementsHaveWorldPositionsInCameraUnits) {
   auto* hud = hudObject->AddComponent<engine::Canvas>();
   hud->renderMode = engine::Canvas::RenderMode::ScreenSpaceCamera;
   hud->worldCamera = camera;
-  engine::GameObject* marker = engine::GameObject::CreateWith<RectTransform>("marker", &hudObject->transform());
+  engine::GameObject* marker =
+      engine::GameObject::CreateWith<RectTransform>("marker", &hudObject->transform());
   Rt(marker).SetAnchors({0.5f, 0}, {0.5f, 0});
   Rt(marker).SetAnchoredPosition({0, 120});  // 120 px above the bottom centre
   scene.app.Step();

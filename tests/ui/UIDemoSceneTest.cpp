@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -35,9 +36,13 @@ TEST(UIDemoSceneTest, ShowsThePopupTheGridAndNotices) {
 }
 
 TEST(UIDemoSceneTest, ScriptedJourneyPasses) {
-  std::string dataDir = (std::filesystem::temp_directory_path() / "orchard-ui-journey").string();
-  auto parsed = ParseCommandLine({"--headless", "--scene", "UIDemo", "--data-dir", dataDir, "--script",
-                                  std::string(ORCHARD_SOURCE_DIR) + "/tests/ui/scripts/ui_demo_journey.txt"});
+  // Per process: the launcher locks its data folder, and copies of this suite may run at once.
+  std::string dataDir = (std::filesystem::temp_directory_path() /
+                         ("orchard-ui-journey-" + std::to_string(::getpid())))
+                            .string();
+  auto parsed =
+      ParseCommandLine({"--headless", "--scene", "UIDemo", "--data-dir", dataDir, "--script",
+                        std::string(ORCHARD_SOURCE_DIR) + "/tests/ui/scripts/ui_demo_journey.txt"});
   ASSERT_TRUE(std::holds_alternative<CommandLine>(parsed));
   bool logging = engine::Debug::IsEnabled();
   EXPECT_EQ(Launch(std::get<CommandLine>(parsed)), 0);

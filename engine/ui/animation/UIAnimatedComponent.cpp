@@ -7,13 +7,6 @@
 
 namespace engine {
 
-UIAnimatedComponent::UIAnimatedComponent(const UIAnimatedComponent& other)
-    : Component(other),
-      startPosition(other.startPosition),
-      startRotation(other.startRotation),
-      startScale(other.startScale),
-      startAlpha(other.startAlpha) {}
-
 RectTransform& UIAnimatedComponent::rectTransform() const {
   return static_cast<RectTransform&>(transform());
 }

@@ -4,6 +4,7 @@
 // created, can put the element back to them, and holds the element's running animation tweens
 // so that UIAnimator can stop one kind without touching the others.
 
+#include <array>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -19,15 +20,15 @@ class RectTransform;
 class UIAnimatedComponent : public Component {
  public:
   UIAnimatedComponent() = default;
-  /// Same start values; no running animations.
-  UIAnimatedComponent(const UIAnimatedComponent& other);
+  bool operator==(const UIAnimatedComponent&) const = default;
 
+  // Recorded by Awake (UpdateStartValues): a copy records its own.
   /// Anchored position (x, y) and local z.
-  Vec3 startPosition;
+  Runtime<Vec3> startPosition;
   /// Local Euler angles, degrees.
-  Vec3 startRotation;
-  Vec3 startScale = Vec3::One();
-  float startAlpha = 1;
+  Runtime<Vec3> startRotation;
+  Runtime<Vec3> startScale{Vec3::One()};
+  Runtime<float> startAlpha{1};
 
   RectTransform& rectTransform() const;
   /// The element's canvas group, added (alpha = startAlpha) if it has none.
@@ -52,7 +53,7 @@ class UIAnimatedComponent : public Component {
  private:
   friend class UIAnimator;
   /// Running tweens per group: show and hide share one, punch and state have their own.
-  std::vector<TweenHandle> running_[3];
+  Runtime<std::array<std::vector<TweenHandle>, 3>> running_;
 };
 
 }  // namespace engine

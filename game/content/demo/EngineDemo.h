@@ -23,8 +23,9 @@ void RegisterEngineDemoScene();
 /// Counts taps (press and release over its collider) into a label.
 class DemoClickCounter : public engine::Component {
  public:
+  bool operator==(const DemoClickCounter&) const = default;
   engine::Ref<engine::TextMesh> label;
-  int clicks = 0;
+  engine::Runtime<int> clicks{0};
   void Reset();
 
  protected:
@@ -38,9 +39,10 @@ class DemoClickCounter : public engine::Component {
 /// Shows whether its trigger overlaps another one, by colour and a label.
 class DemoTriggerWatcher : public engine::Component {
  public:
+  bool operator==(const DemoTriggerWatcher&) const = default;
   engine::Ref<engine::TextMesh> label;
   engine::Ref<engine::SpriteRenderer> body;
-  int contacts = 0;
+  engine::Runtime<int> contacts{0};
 
  protected:
   void Start() override { Show(); }
@@ -54,6 +56,7 @@ class DemoTriggerWatcher : public engine::Component {
 /// The overlay: a title label and a button that resets the click counter.
 class DemoOverlay : public engine::Component {
  public:
+  bool operator==(const DemoOverlay&) const = default;
   engine::Ref<DemoClickCounter> counter;
 
  protected:

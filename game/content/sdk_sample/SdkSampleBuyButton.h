@@ -10,6 +10,7 @@ namespace game {
 
 class SdkSampleBuyButton : public engine::Component {
  public:
+  bool operator==(const SdkSampleBuyButton&) const = default;
   engine::Ref<SdkSampleStatus> status;
 
  protected:

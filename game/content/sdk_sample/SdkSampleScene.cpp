@@ -6,17 +6,19 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/java/JavaVm.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/render/Texture.h"
+#include "game/content/MainCamera.h"
 #include "game/content/sdk_sample/SdkSampleBuyButton.h"
 #include "game/content/sdk_sample/SdkSampleStatus.h"
 #include "game/content/sdk_sample/WallClockPacer.h"
+#include "sdk_bridge/bridge/OrbitSdkBridge.h"
 #include "sdk_bridge/sample/SampleBootstrap.h"
-#include "game/content/MainCamera.h"
 
 namespace game {
 
@@ -63,6 +65,12 @@ GameObject* BuyButton(Ref<SdkSampleStatus> status) {
 }
 
 void BuildSdkSample() {
+  // The JVM starts while the scene loads its configuration and draws its first frames, and then
+  // prepares the bridge's classes while the SDK's first calls run; those wait for what is left.
+  const std::string& bridge = sdk_bridge::OrbitSdkBridge::BridgeClass();
+  JavaVmOptions jvm = JavaVm::DefaultOptions();
+  jvm.prepare = {bridge, bridge + "$HostEventListener", bridge + "$HostSnapshotProvider"};
+  JavaVm::StartInBackground(jvm);
   CreateMainCamera({0.93f, 0.95f, 0.97f, 1});
 
   GameObject::Create("pacer")->AddComponent<WallClockPacer>();

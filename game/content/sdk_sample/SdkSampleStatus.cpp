@@ -27,15 +27,6 @@ std::string OrDash(const std::string& text) { return text.empty() ? "-" : text; 
 
 }  // namespace
 
-SdkSampleStatus::SdkSampleStatus(const SdkSampleStatus& other)
-    : Component(other),
-      txtSdkStatus(other.txtSdkStatus),
-      txtSdkUser(other.txtSdkUser),
-      txtSdkLastEvent(other.txtSdkLastEvent),
-      txtSdkCoins(other.txtSdkCoins),
-      txtSdkPurchases(other.txtSdkPurchases),
-      btnBuyCoins(other.btnBuyCoins) {}
-
 void SdkSampleStatus::Awake() {
   eventToken_ = OrbitSdkBridge::OnEvent().Add(
       [this](const std::string& event, const std::string& payload) { OnSdkEvent(event, payload); });

@@ -36,8 +36,7 @@ class SdkSampleStatus : public engine::Component {
   engine::Ref<engine::GameObject> btnBuyCoins;
 
   SdkSampleStatus() = default;
-  /// Same references; the copy subscribes on its own and has no purchase under way.
-  SdkSampleStatus(const SdkSampleStatus& other);
+  bool operator==(const SdkSampleStatus&) const = default;
 
   /// Starts a purchase of kProductId through the bridge; btnBuyCoins stays hidden until the
   /// SDK reports how it ended. A purchase that does not start is logged as a warning.
@@ -52,12 +51,13 @@ class SdkSampleStatus : public engine::Component {
   void OnSdkEvent(const std::string& event, const std::string& payloadJson);
   void Show();
 
-  std::string state_ = "starting";
-  std::string userId_;
-  std::string lastEvent_;
-  std::string purchaseId_;  // client purchase id of the purchase under way; empty when none
-  bool dirty_ = true;
-  std::optional<sdk_bridge::SdkEvent::Token> eventToken_;
+  // A copy subscribes on its own and has no purchase under way.
+  engine::Runtime<std::string> state_{"starting"};
+  engine::Runtime<std::string> userId_;
+  engine::Runtime<std::string> lastEvent_;
+  engine::Runtime<std::string> purchaseId_;  // client purchase id of the purchase under way
+  engine::Runtime<bool> dirty_{true};
+  engine::Runtime<std::optional<sdk_bridge::SdkEvent::Token>> eventToken_;
 };
 
 }  // namespace game

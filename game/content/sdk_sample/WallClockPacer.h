@@ -11,13 +11,16 @@
 namespace game {
 
 class WallClockPacer : public engine::Component {
+ public:
+  bool operator==(const WallClockPacer&) const = default;
+
  protected:
   void Awake() override;
   void LateUpdate() override;
 
  private:
-  engine::Clock::Monotonic::time_point wallStart_;
-  double simulatedStart_ = 0;  // Time::realtimeSinceStartup at Awake, seconds
+  engine::Runtime<engine::Clock::Monotonic::time_point> wallStart_;
+  engine::Runtime<double> simulatedStart_{0};  // Time::realtimeSinceStartup at Awake, seconds
 };
 
 }  // namespace game

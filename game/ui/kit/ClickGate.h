@@ -11,6 +11,7 @@ namespace game {
 
 class ClickGate : public engine::Component {
  public:
+  bool operator==(const ClickGate&) const = default;
   /// The current engine's gate keeper, on its persistent sequence runner. Main thread.
   static ClickGate& Get();
   /// Starts a wait of `seconds` after which the gate opens.
@@ -21,7 +22,7 @@ class ClickGate : public engine::Component {
 
  private:
   engine::Coroutine Reopen(float seconds);
-  int pending_ = 0;
+  engine::Runtime<int> pending_{0};
 };
 
 }  // namespace game

@@ -1,7 +1,10 @@
 #pragma once
 // The sounds the kit and the notices play, as the game's sound service offers them. The sound
-// service implements this interface; the kit finds it among the active objects and plays
-// nothing when there is none.
+// service implements this interface and installs itself: its component claims
+// KitSounds::installed in Awake and releases it in OnDestroy. The kit plays nothing while no
+// sound service is installed.
+
+#include "engine/core/InstanceHandle.h"
 
 namespace game {
 
@@ -13,8 +16,8 @@ class KitSounds {
   /// A shop adds a notice.
   virtual void PlaySound_Notification() = 0;
 
-  /// The active sound service, or null. Main thread.
-  static KitSounds* Find();
+  /// The installed sound service, if any. Main thread.
+  static inline engine::InstanceHandle<KitSounds> installed;
 };
 
 }  // namespace game

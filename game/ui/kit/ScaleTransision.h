@@ -10,6 +10,7 @@ namespace game {
 
 class ScaleTransision : public engine::Component {
  public:
+  bool operator==(const ScaleTransision&) const = default;
   /// Scale in whenever the element is enabled.
   bool scaleInWhenEnabled = true;
 

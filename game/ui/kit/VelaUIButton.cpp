@@ -10,18 +10,9 @@ namespace game {
 
 namespace {
 void PlayClickSound() {
-  if (KitSounds* sounds = KitSounds::Find()) sounds->PlaySound_Click();
+  if (KitSounds* sounds = KitSounds::installed.get()) sounds->PlaySound_Click();
 }
 }  // namespace
-
-VelaUIButton::VelaUIButton(const VelaUIButton& other)
-    : UIAnimatedComponent(other),
-      AllowMultipleClicks(other.AllowMultipleClicks),
-      BlockAllButtonClicks(other.BlockAllButtonClicks),
-      UseOnPointerClick(other.UseOnPointerClick),
-      OnPointerClick_VelaUIButtonBehavior(other.OnPointerClick_VelaUIButtonBehavior),
-      UseOnPointerDown(other.UseOnPointerDown),
-      UseOnPointerUp(other.UseOnPointerUp) {}
 
 engine::Button* VelaUIButton::Button() {
   if (!m_button) m_button = GetComponent<engine::Button>();

@@ -11,6 +11,7 @@
 #include "engine/core/Coroutine.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
+#include "engine/core/Runtime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/animation/UIAnimatedComponent.h"
@@ -26,19 +27,19 @@ class VelaUIButton : public engine::UIAnimatedComponent,
                      public engine::IPointerExitHandler {
  public:
   VelaUIButton() = default;
-  /// Same flags and behaviour; no listeners, no pending lockouts.
-  VelaUIButton(const VelaUIButton& other);
+  bool operator==(const VelaUIButton&) const = default;
 
   bool AllowMultipleClicks = false;
   bool BlockAllButtonClicks = true;
   bool UseOnPointerClick = false;
   VelaUIButtonBehavior OnPointerClick_VelaUIButtonBehavior;
-  engine::Event<> OnPointerClickCallBack_Start;
-  engine::Event<> OnPointerClickCallBack_Completed;
+  // A copy has no listeners.
+  engine::Runtime<engine::Event<>> OnPointerClickCallBack_Start;
+  engine::Runtime<engine::Event<>> OnPointerClickCallBack_Completed;
   bool UseOnPointerDown = false;
-  engine::Event<> OnPointerDownCallBack;
+  engine::Runtime<engine::Event<>> OnPointerDownCallBack;
   bool UseOnPointerUp = false;
-  engine::Event<> OnPointerUpCallBack;
+  engine::Runtime<engine::Event<>> OnPointerUpCallBack;
 
   /// The standard button on the same element (found and cached on first use).
   engine::Button* Button();
@@ -74,8 +75,8 @@ class VelaUIButton : public engine::UIAnimatedComponent,
   engine::Coroutine ReEnable(float duration);
   engine::Coroutine RaiseCompleted(float duration);
 
-  engine::Ref<engine::Button> m_button;
-  bool reEnablePending_ = false;
+  engine::Runtime<engine::Ref<engine::Button>> m_button;
+  engine::Runtime<bool> reEnablePending_;
 };
 
 }  // namespace game

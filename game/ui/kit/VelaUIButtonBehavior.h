@@ -9,6 +9,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
+#include "engine/core/Runtime.h"
 #include "engine/ui/animation/UIAnimation.h"
 #include "engine/ui/animation/UIAnimationData.h"
 
@@ -21,20 +22,18 @@ class VelaUIButtonBehavior {
   enum class AnimationType : std::int32_t { Punch = 0, State = 1, Animator = 2 };
 
   VelaUIButtonBehavior() = default;
-  /// Same kind and preset; no working copies, no remembered button.
-  VelaUIButtonBehavior(const VelaUIButtonBehavior& other)
-      : ButtonAnimationType(other.ButtonAnimationType),
-        isType_State_Reset(other.isType_State_Reset),
-        uiAnimationData(other.uiAnimationData) {}
+  VelaUIButtonBehavior(const VelaUIButtonBehavior&) = default;
   VelaUIButtonBehavior& operator=(const VelaUIButtonBehavior&) = delete;
+  bool operator==(const VelaUIButtonBehavior&) const = default;
 
   AnimationType ButtonAnimationType = AnimationType::Punch;
   /// State kind: put the button back to its start values after the animation (InvokeCallbacks).
   bool isType_State_Reset = false;
   /// The click preset (scene data).
   std::shared_ptr<const engine::UIAnimationData> uiAnimationData;
-  std::optional<engine::UIAnimation> PunchAnimation;
-  std::optional<engine::UIAnimation> StateAnimation;
+  /// Working copies of the preset's animation; a copy of the behaviour has none yet.
+  engine::Runtime<std::optional<engine::UIAnimation>> PunchAnimation;
+  engine::Runtime<std::optional<engine::UIAnimation>> StateAnimation;
 
   /// The click animation's total duration in seconds: 0 for Animator or without a preset.
   float GetTotalDuration();
@@ -56,7 +55,7 @@ class VelaUIButtonBehavior {
   /// Animator.
   std::optional<engine::UIAnimation>* WorkingCopy();
 
-  engine::Ref<VelaUIButton> button_;
+  engine::Runtime<engine::Ref<VelaUIButton>> button_;
 };
 
 }  // namespace game

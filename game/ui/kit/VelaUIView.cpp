@@ -14,13 +14,6 @@ namespace {
 constexpr double kShowCompletionMargin = 0.1;
 }  // namespace
 
-VelaUIView::VelaUIView(const VelaUIView& other)
-    : UIAnimatedComponent(other),
-      UseShowBehavior(other.UseShowBehavior),
-      ShowBehavior(other.ShowBehavior),
-      UseHideBehavior(other.UseHideBehavior),
-      HideBehavior(other.HideBehavior) {}
-
 void VelaUIView::Awake() {
   UIAnimatedComponent::Awake();
   if (UseShowBehavior) ShowBehavior.Init();
@@ -59,14 +52,17 @@ void VelaUIView::HideView() {
 void VelaUIView::StartAnimations(const engine::UIAnimation& a, VisibilityState state) {
   UIAnimator::StopAnimations(*this, a.kind);
   if (!a.move.enabled) ResetPosition();
-  UIAnimator::Move(*this, a, UIAnimator::MoveFrom(a, startPosition), UIAnimator::MoveTo(a, startPosition));
+  UIAnimator::Move(*this, a, UIAnimator::MoveFrom(a, startPosition),
+                   UIAnimator::MoveTo(a, startPosition));
   if (!a.rotate.enabled) ResetRotation();
   UIAnimator::Rotate(*this, a, UIAnimator::RotateFrom(a, startRotation),
                      UIAnimator::RotateTo(a, startRotation));
   if (!a.scale.enabled) ResetScale();
-  UIAnimator::Scale(*this, a, UIAnimator::ScaleFrom(a, startScale), UIAnimator::ScaleTo(a, startScale));
+  UIAnimator::Scale(*this, a, UIAnimator::ScaleFrom(a, startScale),
+                    UIAnimator::ScaleTo(a, startScale));
   if (!a.fade.enabled) ResetAlpha();
-  UIAnimator::Fade(*this, a, UIAnimator::FadeFrom(a, startAlpha), UIAnimator::FadeTo(a, startAlpha));
+  UIAnimator::Fade(*this, a, UIAnimator::FadeFrom(a, startAlpha),
+                   UIAnimator::FadeTo(a, startAlpha));
   m_visibility = state;
 }
 

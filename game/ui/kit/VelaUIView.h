@@ -20,17 +20,22 @@ namespace game {
 
 class VelaUIView : public engine::UIAnimatedComponent {
  public:
-  enum class VisibilityState : std::int32_t { Visible = 0, NotVisible = 1, Hiding = 2, Showing = 3 };
+  enum class VisibilityState : std::int32_t {
+    Visible = 0,
+    NotVisible = 1,
+    Hiding = 2,
+    Showing = 3
+  };
 
   VelaUIView() = default;
-  /// Same flags and presets; state Visible, no sequences, no event listeners.
-  VelaUIView(const VelaUIView& other);
+  bool operator==(const VelaUIView&) const = default;
 
   bool UseShowBehavior = false;
   VelaUIViewBehavior ShowBehavior;
   bool UseHideBehavior = false;
   VelaUIViewBehavior HideBehavior;
-  VisibilityState m_visibility = VisibilityState::Visible;
+  /// A copy starts Visible.
+  engine::Runtime<VisibilityState> m_visibility{VisibilityState::Visible};
 
   VisibilityState Visibility() const { return m_visibility; }
   void SetVisibility(VisibilityState state) { m_visibility = state; }

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/core/Event.h"
+#include "engine/core/Runtime.h"
 #include "engine/ui/animation/UIAnimation.h"
 #include "engine/ui/animation/UIAnimationData.h"
 
@@ -14,18 +15,19 @@ namespace game {
 class VelaUIViewBehavior {
  public:
   VelaUIViewBehavior() = default;
-  /// Same preset; the copy has its own (empty) events and no working copy yet.
-  VelaUIViewBehavior(const VelaUIViewBehavior& other) : uIAnimationData(other.uIAnimationData) {}
+  VelaUIViewBehavior(const VelaUIViewBehavior&) = default;
   VelaUIViewBehavior& operator=(const VelaUIViewBehavior&) = delete;
+  bool operator==(const VelaUIViewBehavior&) const = default;
 
   /// The preset (scene data); shared.
   std::shared_ptr<const engine::UIAnimationData> uIAnimationData;
-  /// Working copy of the preset's animation, made by Init; none without a preset.
-  std::optional<engine::UIAnimation> Animation;
+  /// Working copy of the preset's animation, made by Init; none without a preset. A copy of the
+  /// behaviour has none yet, and its events have no listeners.
+  engine::Runtime<std::optional<engine::UIAnimation>> Animation;
   /// Raised once the animation's start delay has passed.
-  engine::Event<> onCallback_Start;
+  engine::Runtime<engine::Event<>> onCallback_Start;
   /// Raised when the show or hide sequence ends.
-  engine::Event<> onCallback_Completed;
+  engine::Runtime<engine::Event<>> onCallback_Completed;
 
   /// Animation := a fresh copy of the preset's animation (none when there is no preset).
   void Init();

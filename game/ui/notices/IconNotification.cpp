@@ -7,13 +7,10 @@
 
 namespace game {
 
-IconNotification::IconNotification(const IconNotification& other)
-    : Component(other), iconNotify(other.iconNotify), _restScale(other._restScale) {}
-
 void IconNotification::Awake() { iconNotify = GetComponent<engine::Image>(); }
 
 void IconNotification::ShowAnimation() {
-  _sequence.Kill();
+  _sequence->Kill();
   // A pulse stopped half-way (or copied half-way) leaves the icon scaled up or down.
   if (_restScale)
     transform().SetLocalScale(*_restScale);

@@ -19,8 +19,7 @@ namespace game {
 class IconNotification : public engine::Component {
  public:
   IconNotification() = default;
-  /// Same resting scale; no pulse (the copy starts its own, from the resting scale).
-  IconNotification(const IconNotification& other);
+  bool operator==(const IconNotification&) const = default;
 
   engine::Ref<engine::Image> iconNotify;
 
@@ -33,7 +32,8 @@ class IconNotification : public engine::Component {
   void Start() override { ShowAnimation(); }
 
  private:
-  engine::Sequence _sequence;
+  // A copy has no pulse and starts its own, from the same resting scale.
+  engine::Runtime<engine::Sequence> _sequence;
   std::optional<engine::Vec3> _restScale;
 };
 

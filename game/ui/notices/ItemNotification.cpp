@@ -17,15 +17,6 @@ namespace {
 constexpr int kBackgroundSize = 2 * ItemNotification::SpriteCorner + 2;  // 26 texels
 }
 
-ItemNotification::ItemNotification(const ItemNotification& other)
-    : Component(other),
-      bg(other.bg),
-      txtContent(other.txtContent),
-      rectTransform(other.rectTransform),
-      defaultFontSize(other.defaultFontSize),
-      defaultBackgroundColor(other.defaultBackgroundColor),
-      defaultTextColor(other.defaultTextColor) {}
-
 void ItemNotification::Initialize(std::shared_ptr<engine::Sprite> background) {
   auto* rt = dynamic_cast<engine::RectTransform*>(&transform());
   rectTransform = rt;
@@ -65,10 +56,11 @@ engine::Vec2 ItemNotification::Layout(const std::string& content, const NoticeOp
   float widthLimit = widest - padX;
 
   int requested = options.FontSize.value_or(defaultFontSize);
-  int fontSize = requested <= 0
-                     ? 1
-                     : std::min(requested, std::max(1, static_cast<int>(std::floor(
-                                                           std::min(widthLimit, heightLimit)))));
+  int fontSize =
+      requested <= 0
+          ? 1
+          : std::min(requested,
+                     std::max(1, static_cast<int>(std::floor(std::min(widthLimit, heightLimit)))));
   text.SetFontSize(fontSize);
   text.SetLineSpacing(std::max(options.LineSpacing, 0.1f));
   text.color = options.TextColor.value_or(defaultTextColor);
@@ -76,7 +68,8 @@ engine::Vec2 ItemNotification::Layout(const std::string& content, const NoticeOp
   float ppu = text.pixelsPerUnit();
   float preferred = engine::UITextGenerator::PreferredWidth(content, text.GenerationSettings(0));
   float w = std::min(widthLimit, std::ceil(preferred / ppu) + 1);
-  engine::UITextLayout layout = engine::UITextGenerator::Layout(content, text.GenerationSettings(w));
+  engine::UITextLayout layout =
+      engine::UITextGenerator::Layout(content, text.GenerationSettings(w));
 
   // Accept lines while they fit the line count and the height; the first always stays.
   std::size_t maxLines = static_cast<std::size_t>(std::max(options.MaxLines, 1));
@@ -103,11 +96,14 @@ engine::Vec2 ItemNotification::Layout(const std::string& content, const NoticeOp
 
   engine::Image& background = *bg;
   background.color = options.BackgroundColor.value_or(defaultBackgroundColor);
-  float radius = options.CornerRadius >= 0 ? std::min(options.CornerRadius, std::min(total.x, total.y) / 2) : 0;
+  float radius = options.CornerRadius >= 0
+                     ? std::min(options.CornerRadius, std::min(total.x, total.y) / 2)
+                     : 0;
   if (radius > 0 && roundedBackground) {
     background.sprite = roundedBackground;
     background.type = engine::Image::Type::Sliced;
-    float imagePixelsPerUnit = roundedBackground->pixelsPerUnit() / engine::Image::kReferencePixelsPerUnit;
+    float imagePixelsPerUnit =
+        roundedBackground->pixelsPerUnit() / engine::Image::kReferencePixelsPerUnit;
     background.pixelsPerUnitMultiplier = SpriteCorner / (radius * imagePixelsPerUnit);
   } else {
     background.sprite = nullptr;
@@ -143,7 +139,8 @@ std::shared_ptr<engine::Sprite> ItemNotification::CreateRoundedBackground() {
   std::vector<std::uint8_t> pixels = RoundedBackgroundPixels();
   auto texture = engine::Texture::FromPixels(kBackgroundSize, kBackgroundSize, pixels);
   float border = SpriteCorner;
-  auto sprite = engine::Sprite::Create(texture, {0.5f, 0.5f}, 100, {border, border, border, border});
+  auto sprite =
+      engine::Sprite::Create(texture, {0.5f, 0.5f}, 100, {border, border, border, border});
   sprite->SetName("Notification Rounded Background");
   return sprite;
 }

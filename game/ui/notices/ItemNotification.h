@@ -30,14 +30,14 @@ class ItemNotification : public engine::Component, public NoticeView {
   static constexpr int SpriteCorner = 12;
 
   ItemNotification() = default;
-  /// Same children and defaults; not initialised.
-  ItemNotification(const ItemNotification& other);
+  bool operator==(const ItemNotification&) const = default;
 
   engine::Ref<engine::Image> bg;
   engine::Ref<engine::Text> txtContent;
   engine::Ref<engine::RectTransform> rectTransform;
-  engine::Ref<engine::CanvasGroup> canvasGroup;
-  std::shared_ptr<engine::Sprite> roundedBackground;
+  // Set by Initialize; a copy is not initialised.
+  engine::Runtime<engine::Ref<engine::CanvasGroup>> canvasGroup;
+  engine::Runtime<std::shared_ptr<engine::Sprite>> roundedBackground;
   int defaultFontSize = 0;
   engine::Color defaultBackgroundColor;
   engine::Color defaultTextColor;

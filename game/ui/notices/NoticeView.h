@@ -11,6 +11,7 @@ namespace game {
 class NoticeView {
  public:
   virtual ~NoticeView() = default;
+  bool operator==(const NoticeView&) const = default;
   /// Sets the text, sizes and colours for `options` within `safeWidth` and `maxHeight`
   /// (overlay units); returns the view's whole size (width, height).
   virtual engine::Vec2 Layout(const std::string& content, const NoticeOptions& options,

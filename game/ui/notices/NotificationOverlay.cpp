@@ -15,9 +15,8 @@
 
 namespace game {
 
-NotificationOverlay& NotificationOverlay::GetOrCreate() {
-  if (NotificationOverlay* overlay = current_.get(); overlay && !overlay->IsDestroying())
-    return *overlay;
+NotificationOverlay& NotificationOverlay::Install() {
+  if (instance_.IsAlive()) return *instance_.get();
   auto* go = engine::GameObject::CreateWith<engine::RectTransform>("Notification Overlay");
   engine::DontDestroyOnLoad(go);
   auto* canvas = go->AddComponent<engine::Canvas>();
@@ -32,16 +31,13 @@ NotificationOverlay& NotificationOverlay::GetOrCreate() {
   group->interactable = false;
   group->blocksRaycasts = false;
   canvas->UpdateRootRect();
-  auto* overlay = go->AddComponent<NotificationOverlay>();
-  current_ = overlay;
-  return *overlay;
+  return *go->AddComponent<NotificationOverlay>();
 }
 
 void NotificationOverlay::Awake() {
+  instance_.Claim(this);
   root_ = dynamic_cast<engine::RectTransform*>(&transform());
-  if (NotificationPopup* popup = NotificationPopup::instance.get())
-    sceneTemplate_ = popup->itemNotification;
-  if (!sceneTemplate_) resourceTemplate_ = engine::Resources::LoadTemplate(kTemplateResource);
+  resourceTemplate_ = engine::Resources::LoadTemplate(kTemplateResource);
   board_ = std::make_unique<NoticeBoard>([this] { return MakeView(); },
                                          [this] { return CurrentGeometry(); });
   engine::SceneManager::activeSceneChanged().Add(
@@ -50,16 +46,22 @@ void NotificationOverlay::Awake() {
 
 void NotificationOverlay::OnDestroy() {
   engine::SceneManager::activeSceneChanged().RemoveAll(this);
-  if (current_.get() == this) current_ = nullptr;
+  instance_.Release(this);
   board_.reset();
   roundedBackground_.reset();
 }
 
-bool NotificationOverlay::HasTemplate() const {
-  return sceneTemplate_.IsAlive() || static_cast<bool>(resourceTemplate_);
+ItemNotification* NotificationOverlay::SceneTemplate() {
+  NotificationPopup* popup = NotificationPopup::instance.get();
+  return popup && popup->itemNotification.IsAlive() ? popup->itemNotification.get() : nullptr;
 }
 
-std::int64_t NotificationOverlay::Submit(const std::string& text, std::optional<std::int64_t> amount,
+bool NotificationOverlay::HasTemplate() const {
+  return SceneTemplate() || static_cast<bool>(resourceTemplate_);
+}
+
+std::int64_t NotificationOverlay::Submit(const std::string& text,
+                                         std::optional<std::int64_t> amount,
                                          const NoticeOptions& options) {
   if (!board_ || !HasTemplate()) {
     engine::Debug::LogError(
@@ -88,7 +90,7 @@ void NotificationOverlay::LateUpdate() {
 
 NoticeView* NotificationOverlay::MakeView() {
   engine::GameObject* copy = nullptr;
-  if (ItemNotification* scene = sceneTemplate_.get())
+  if (ItemNotification* scene = SceneTemplate())
     copy = engine::Instantiate(scene->gameObject(), root_.get());
   else if (resourceTemplate_)
     copy = engine::Instantiate(resourceTemplate_, root_.get());

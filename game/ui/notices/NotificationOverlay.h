@@ -1,6 +1,6 @@
 #pragma once
-// NotificationOverlay: the one full-screen overlay that shows the notices. It is made on first
-// use (GetOrCreate) on a persistent object drawn above everything (an overlay canvas at sort
+// NotificationOverlay: the one full-screen overlay that shows the notices. The game installs it
+// at start (Install) on a persistent object drawn above everything (an overlay canvas at sort
 // order 32767, scaled from 1242 × 2208 by the smaller factor) that taps go through, and it is
 // emptied whenever the active scene changes. The rules live in NoticeBoard; this component
 // gives them views made from the ItemNotification template, the real-time clock and the
@@ -12,6 +12,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/InstanceHandle.h"
 #include "engine/core/Object.h"
 #include "engine/io/Template.h"
 #include "engine/render/Sprite.h"
@@ -34,13 +35,13 @@ class NotificationOverlay : public engine::Component {
   static constexpr int kSortingOrder = 32767;
 
   NotificationOverlay() = default;
-  /// A copy starts empty.
-  NotificationOverlay(const NotificationOverlay& other) : Component(other) {}
+  bool operator==(const NotificationOverlay&) const = default;
 
-  /// The overlay, made now if there is none (or it was destroyed). Main thread.
-  static NotificationOverlay& GetOrCreate();
-  /// The overlay, or null.
-  static NotificationOverlay* Current() { return current_.get(); }
+  /// Makes the overlay unless one is installed, and returns it. The game calls it once at start,
+  /// after registering the notice templates. Main thread.
+  static NotificationOverlay& Install();
+  /// The installed overlay, or null.
+  static NotificationOverlay* Current() { return instance_.get(); }
 
   /// Submits a text (no amount) or an amount notice; 0 when refused (see NoticeBoard).
   std::int64_t Submit(const std::string& text, std::optional<std::int64_t> amount,
@@ -57,16 +58,18 @@ class NotificationOverlay : public engine::Component {
   void OnDestroy() override;
 
  private:
+  /// The view template named by the scene's NotificationPopup, when there is one.
+  static ItemNotification* SceneTemplate();
   bool HasTemplate() const;
   NoticeView* MakeView();
   NoticeBoard::Geometry CurrentGeometry() const;
 
-  static inline engine::Ref<NotificationOverlay> current_;
-  engine::Ref<engine::RectTransform> root_;
-  engine::Ref<ItemNotification> sceneTemplate_;
-  engine::Template resourceTemplate_;
-  std::shared_ptr<engine::Sprite> roundedBackground_;
-  std::unique_ptr<NoticeBoard> board_;
+  static inline engine::InstanceHandle<NotificationOverlay> instance_;
+  // A copy starts empty.
+  engine::Runtime<engine::Ref<engine::RectTransform>> root_;
+  engine::Runtime<engine::Template> resourceTemplate_;
+  engine::Runtime<std::shared_ptr<engine::Sprite>> roundedBackground_;
+  engine::Runtime<std::unique_ptr<NoticeBoard>> board_;
 };
 
 }  // namespace game

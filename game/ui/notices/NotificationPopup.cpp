@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Debug.h"
 #include "game/ui/kit/KitSounds.h"
 #include "game/ui/notices/ItemNotification.h"
 #include "game/ui/notices/NotificationOverlay.h"
@@ -9,6 +10,16 @@
 namespace game {
 
 namespace {
+std::int64_t Submit(const std::string& text, std::optional<std::int64_t> amount,
+                    const NoticeOptions& options) {
+  if (NotificationOverlay* overlay = NotificationOverlay::Current())
+    return overlay->Submit(text, amount, options);
+  engine::Debug::LogError(
+      "A notice was refused: no notification overlay is installed. Call "
+      "NotificationOverlay::Install() at start (RegisterGameContent does).");
+  return 0;
+}
+
 bool IsBlank(const std::string& text) {
   return std::all_of(text.begin(), text.end(), [](unsigned char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
@@ -20,7 +31,7 @@ std::int64_t NotificationPopup::Show(const std::string& text) { return Show(text
 
 std::int64_t NotificationPopup::Show(const std::string& text, const Options& options) {
   if (IsBlank(text)) return 0;
-  return NotificationOverlay::GetOrCreate().Submit(text, std::nullopt, options);
+  return Submit(text, std::nullopt, options);
 }
 
 std::int64_t NotificationPopup::ShowAmount(const std::string& prefix, std::int64_t amount) {
@@ -29,11 +40,11 @@ std::int64_t NotificationPopup::ShowAmount(const std::string& prefix, std::int64
 
 std::int64_t NotificationPopup::ShowAmount(const std::string& prefix, std::int64_t amount,
                                            const Options& options) {
-  return NotificationOverlay::GetOrCreate().Submit(prefix, amount, options);
+  return Submit(prefix, amount, options);
 }
 
 void NotificationPopup::AddNotification(const std::string& content) {
-  if (KitSounds* sounds = KitSounds::Find()) sounds->PlaySound_Notification();
+  if (KitSounds* sounds = KitSounds::installed.get()) sounds->PlaySound_Notification();
   Show(content);
 }
 
@@ -49,10 +60,8 @@ void NotificationPopup::HideAll() {
   if (NotificationOverlay* overlay = NotificationOverlay::Current()) overlay->Clear();
 }
 
-void NotificationPopup::Awake() { instance = this; }
+void NotificationPopup::Awake() { instance.Claim(this); }
 
-void NotificationPopup::OnDestroy() {
-  if (instance.get() == this) instance = nullptr;
-}
+void NotificationPopup::OnDestroy() { instance.Release(this); }
 
 }  // namespace game

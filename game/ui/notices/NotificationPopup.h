@@ -1,7 +1,8 @@
 #pragma once
 // NotificationPopup: the static notice interface for any code (profile, services, shops), and
 // the scene component that names the template view the overlay copies. Notices show on the
-// NotificationOverlay, made on first use. Main thread only.
+// NotificationOverlay the game installs at start; without one they are refused with an error.
+// Main thread only.
 //
 //   NotificationPopup::Show("Buy Success!");
 //   NotificationPopup::ShowAmount("coin +", 5, coinGainOptions);   // merges: "coin +8"
@@ -10,6 +11,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/InstanceHandle.h"
 #include "engine/core/Object.h"
 #include "game/ui/notices/NoticeOptions.h"
 
@@ -19,13 +21,14 @@ class ItemNotification;
 
 class NotificationPopup : public engine::Component {
  public:
+  bool operator==(const NotificationPopup&) const = default;
   using Options = NoticeOptions;
   using QueuePolicy = NoticeQueuePolicy;
 
   /// Every option at its default; used whenever a caller passes none.
   static inline const Options DefaultOptions{};
   /// Set when the component is created, cleared when that same component is destroyed.
-  static inline engine::Ref<NotificationPopup> instance;
+  static inline engine::InstanceHandle<NotificationPopup> instance;
 
   /// The template view the overlay copies (scene data).
   engine::Ref<ItemNotification> itemNotification;

@@ -10,7 +10,6 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/WavFixture.h"
-#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/Paths.h"
 #include "engine/io/TempDirectory.h"
@@ -54,14 +53,13 @@ TEST_F(AudioDeviceTest, TheMixerPlaysMoreOverlappingSoundsThanItFirstHasChannels
   EXPECT_EQ(audio->CountPlays("click2"), 41);
 }
 
-TEST_F(AudioDeviceTest, WithoutADeviceSoundsAreRecordedButNotHeardAndALineSaysSo) {
+TEST_F(AudioDeviceTest, WithoutADeviceSoundsAreRecordedButNotHeardAndTheReasonIsKept) {
   setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-  ScopedLogCapture log;
   Engine engine;
   auto* audio = engine.AddSystem(std::make_unique<AudioSystem>(AudioSystem::Device::Default));
 
   EXPECT_FALSE(audio->hasDevice());
-  EXPECT_TRUE(log.Contains("no audio device", LogLevel::Warning));
+  EXPECT_NE(audio->deviceError().find("no-such-driver"), std::string::npos) << audio->deviceError();
   auto* source = GameObject::Create("SoundManager")->AddComponent<AudioSource>();
   source->PlayOneShot(AudioClip::Load("click2"));
   EXPECT_EQ(audio->CountPlays("click2"), 1);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/app/HeadlessApp.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -137,6 +139,32 @@ TEST_F(CoroutineTest, WaitUntilIsTestedOncePerFrameFromTheNextFrame) {
   app.Step(3);
   EXPECT_TRUE(p->done);
   EXPECT_EQ(p->polls, 3);
+}
+
+TEST_F(CoroutineTest, AThrowingWaitConditionEndsItsSequenceLoggedOnce) {
+  struct Poller : Component {
+    int polls = 0;
+    bool after = false;
+    Coroutine Body() {
+      co_await WaitUntil([this]() -> bool {
+        ++polls;
+        throw std::runtime_error("no board");
+      });
+      after = true;
+    }
+  };
+  ScopedLogCapture log;
+  auto* p = GameObject::Create("p")->AddComponent<Poller>();
+  CoroutineHandle handle = p->StartCoroutine(p->Body());
+  app.Step(10);
+  EXPECT_EQ(p->polls, 1);
+  EXPECT_FALSE(p->after);
+  EXPECT_FALSE(handle.IsRunning());
+  auto lines = log.Lines();
+  EXPECT_EQ(
+      std::count_if(lines.begin(), lines.end(),
+                    [](const auto& l) { return l.text.find("no board") != std::string::npos; }),
+      1);
 }
 
 TEST_F(CoroutineTest, GameDeltaIsClampedRealDeltaIsNot) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/app/HeadlessApp.h"
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 
@@ -77,7 +78,8 @@ TEST_F(SceneTest, DestroyHooksOfTheOldSceneRunBeforeTheNewSceneIsBuilt) {
   app.Step();
   EXPECT_EQ(g_log, (std::vector<std::string>{"menu.OnDestroy", "play.Awake", "changed:Play"}));
   ASSERT_TRUE(Named::instance);
-  EXPECT_EQ(Named::instance->label, "play") << "the old destroy hook did not clear the new instance";
+  EXPECT_EQ(Named::instance->label, "play")
+      << "the old destroy hook did not clear the new instance";
 }
 
 TEST_F(SceneTest, AsyncLoadCompletesOnALaterFrame) {
@@ -124,6 +126,45 @@ TEST_F(SceneTest, ReloadingTheSameSceneRaisesTheEventAgain) {
   SceneManager::LoadScene("Play");
   app.Step();
   EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "changed:Play"), 2);
+}
+
+TEST_F(SceneTest, AThrowingSceneChangeHandlerIsLoggedAndTheOthersAndTheFrameGoOn) {
+  ScopedLogCapture log;
+  SceneManager::activeSceneChanged().Add(
+      [](const Scene&, const Scene&) { throw std::runtime_error("panel lost"); });
+  SceneManager::activeSceneChanged().Add(
+      [](const Scene&, const Scene& next) { g_log.push_back("after:" + next.name()); });
+  SceneManager::LoadScene("Menu");
+  app.Step();
+  EXPECT_TRUE(log.Contains("panel lost", LogLevel::Error));
+  EXPECT_EQ(g_log, (std::vector<std::string>{"menu.Awake", "changed:Menu", "after:Menu"}));
+  app.Step();
+  EXPECT_EQ(g_log.back(), "menu.Start") << "the next frame runs as usual";
+}
+
+TEST_F(SceneTest, ALoadedSceneStartsInHierarchyOrderWhateverOrderItsBuilderAddedComponents) {
+  struct Starts : Component {
+    void Start() override { g_log.push_back(name() + ".Start"); }
+  };
+  SceneManager::RegisterScene("Shuffled", [] {
+    GameObject* root = GameObject::Create("root");
+    GameObject* a = GameObject::Create("a", &root->transform());
+    GameObject* a1 = GameObject::Create("a1", &a->transform());
+    GameObject* b = GameObject::Create("b", &root->transform());
+    GameObject* second = GameObject::Create("second");
+    second->AddComponent<Starts>();
+    b->AddComponent<Starts>();
+    a1->AddComponent<Starts>();
+    root->AddComponent<Starts>();
+    a->AddComponent<Starts>();
+    root->AddComponent<Starts>();
+  });
+  SceneManager::LoadScene("Shuffled");
+  app.Step();
+  g_log.clear();
+  app.Step();
+  EXPECT_EQ(g_log, (std::vector<std::string>{"root.Start", "root.Start", "a.Start", "a1.Start",
+                                             "b.Start", "second.Start"}));
 }
 
 }  // namespace

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
+#include <functional>
+
+#include "engine/core/Clock.h"
 #include "engine/core/Debug.h"
 #include "engine/io/FaultyFileSystem.h"
 #include "engine/io/Paths.h"
@@ -122,14 +127,80 @@ TEST_F(PlayerPrefsTest, ASetThatCannotBeKeptIsRefusedAndKeepsTheOldValue) {
   PlayerPrefs::Save();
 }
 
-TEST_F(PlayerPrefsTest, ACorruptFileGivesAnEmptyStoreAndAWarning) {
-  Paths::CreateDataDirectory();
-  WriteText(PlayerPrefs::FilePath(), R"({"sound":0,"music":)");
-  ScopedLogCapture log;
-  PlayerPrefs::Reload();
-  EXPECT_FALSE(PlayerPrefs::HasKey("sound"));
-  EXPECT_TRUE(log.Contains("not a JSON object", LogLevel::Warning));
+// A file the store cannot use is moved aside before the store starts empty, so the next save
+// writes a fresh file and the damaged one stays as it was for whoever wants to repair it.
+TEST_F(PlayerPrefsTest, ADamagedFileIsKeptAsideAndTheNextSaveNeverOverwritesIt) {
+  struct Case {
+    const char* name;
+    std::function<void(const std::string& path)> damage;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {"truncated", [](const std::string& p) { WriteText(p, R"({"sound":0,"music":)"); },
+       "is not a JSON object"},
+      {"empty", [](const std::string& p) { WriteText(p, ""); }, "is not a JSON object"},
+      {"invalid UTF-8", [](const std::string& p) { WriteText(p, "{\"name\":\"\xFF\"}"); },
+       "is not a JSON object"},
+      {"a folder", [](const std::string& p) { std::filesystem::create_directory(p); },
+       "not a regular file"},
+      {"a FIFO", [](const std::string& p) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); },
+       "not a regular file"},
+      {"a link",
+       [&](const std::string& p) {
+         WriteText(dir_ / "elsewhere.json", R"({"sound":0})");
+         std::filesystem::create_symlink(dir_ / "elsewhere.json", p);
+       },
+       "a symbolic link"},
+  };
+  Clock::SetUtcOverride(1'700'000'000'000);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Paths::CreateDataDirectory();
+    const std::string path = PlayerPrefs::FilePath();
+    const std::string aside = path + ".damaged-20231114T221320Z";
+    c.damage(path);
+    const auto kind = std::filesystem::symlink_status(path).type();
+    const std::string text = kind == std::filesystem::file_type::regular ? ReadText(path) : "";
 
+    ScopedLogCapture log;
+    PlayerPrefs::Reload();
+    EXPECT_FALSE(PlayerPrefs::HasKey("sound"));
+    EXPECT_TRUE(log.Contains(c.logged, LogLevel::Warning));
+    EXPECT_TRUE(log.Contains("kept as " + aside, LogLevel::Warning));
+    PlayerPrefs::SetInt("fresh", 1);
+    PlayerPrefs::Save();
+
+    EXPECT_EQ(std::filesystem::symlink_status(aside).type(), kind);
+    if (kind == std::filesystem::file_type::regular) {
+      EXPECT_EQ(ReadText(aside), text);
+    }
+    PlayerPrefs::Reload();
+    EXPECT_EQ(PlayerPrefs::GetInt("fresh"), 1);
+    std::filesystem::remove_all(dir_ / "data");
+  }
+  Clock::SetUtcOverride(std::nullopt);
+}
+
+TEST_F(PlayerPrefsTest, ADamagedFileThatCannotBeMovedAsideTurnsSavingOff) {
+  Paths::CreateDataDirectory();
+  WriteText(PlayerPrefs::FilePath(), "{broken");
+  FaultyFileSystem faulty;
+  FileSystem::Install(&faulty);
+  faulty.FailAt(FileOp::Rename, 1);
+  PlayerPrefs::Reload();
+  PlayerPrefs::SetInt("sound", 0);
+  try {
+    PlayerPrefs::Save();
+    FAIL() << "expected a PlayerPrefsError";
+  } catch (const PlayerPrefsError& e) {
+    EXPECT_NE(std::string(e.what()).find("could not be moved aside"), std::string::npos)
+        << e.what();
+  }
+  EXPECT_EQ(ReadText(PlayerPrefs::FilePath()), "{broken");
+}
+
+TEST_F(PlayerPrefsTest, EntriesOfTheWrongKindAreDroppedAndTheRestKept) {
+  Paths::CreateDataDirectory();
   WriteText(PlayerPrefs::FilePath(), R"({"sound":0,"list":[1],"big":4294967296})");
   PlayerPrefs::Reload();
   EXPECT_EQ(PlayerPrefs::GetInt("sound", 1), 0);

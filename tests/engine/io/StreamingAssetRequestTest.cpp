@@ -1,9 +1,9 @@
-#include "engine/io/StreamingAssetRequest.h"
-
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <future>
 #include <thread>
 
@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/io/Paths.h"
+#include "engine/io/StreamingAssetRequest.h"
 #include "engine/io/StreamingAssetRequests.h"
 #include "engine/io/TempDirectory.h"
 
@@ -103,14 +104,34 @@ TEST_F(StreamingAssetRequestTest, AReadThatEndedAtOnceIsStillSeenOnlyInTheNextFr
   EXPECT_EQ(requester->request.text(), "text");
 }
 
-TEST_F(StreamingAssetRequestTest, AMissingFileGivesAnErrorResultNamingThePath) {
-  auto request = StreamingAssetRequest::Get(ConfigPath("orbsdk_direct_config.json"), 30);
-  StepUntilDone(request);
+// A configuration that is missing or no regular file (a FIFO would block the reader for ever)
+// fails at once with the path and the reason.
+TEST_F(StreamingAssetRequestTest, AMissingOrIrregularFileGivesAnErrorResultNamingThePath) {
+  struct Case {
+    const char* name;
+    std::function<void(const std::string&)> make;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"missing", [](const std::string&) {}, "no such file"},
+      {"a FIFO", [](const std::string& p) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); },
+       "not a regular file"},
+      {"a folder", [](const std::string& p) { std::filesystem::create_directory(p); },
+       "not a regular file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = ConfigPath("orbsdk_direct_config.json");
+    std::filesystem::remove_all(path);
+    c.make(path);
+    auto request = StreamingAssetRequest::Get(path, 30);
+    StepUntilDone(request);
 
-  EXPECT_FALSE(request.succeeded());
-  EXPECT_EQ(request.text(), "");
-  EXPECT_NE(request.error().find(ConfigPath("orbsdk_direct_config.json")), std::string::npos)
-      << request.error();
+    EXPECT_FALSE(request.succeeded());
+    EXPECT_EQ(request.text(), "");
+    EXPECT_NE(request.error().find(path), std::string::npos) << request.error();
+    EXPECT_NE(request.error().find(c.reason), std::string::npos) << request.error();
+  }
 }
 
 TEST_F(StreamingAssetRequestTest, ASlowReadTimesOutOnTheMonotonicClockAndItsLateResultIsDropped) {

@@ -9,6 +9,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/render/TempFile.h"
 
 namespace engine {
 namespace {
@@ -68,7 +69,7 @@ TEST(RunLoop, QuitEndsTheLoopAfterTheCurrentFrameWithTheQuitHooks) {
   auto* quitter = GameObject::Create("q")->AddComponent<Quitter>();
   quitter->counts = &counts;
   quitter->quitOnFrame = 3;
-  std::filesystem::path shot = std::filesystem::path(::testing::TempDir()) / "quit_frame.png";
+  std::filesystem::path shot = ProcessTempPath("quit_frame.png");
   std::filesystem::remove(shot);
   RunLimits limits = Frames(100);
   limits.screenshotPath = shot.string();

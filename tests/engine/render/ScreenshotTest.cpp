@@ -8,9 +8,10 @@
 
 #include "engine/render/Emoji.h"
 #include "engine/render/GUI.h"
-#include "engine/render/SortingLayer.h"
-#include "engine/render/TextMesh.h"
 #include "engine/render/PixelScene.h"
+#include "engine/render/SortingLayer.h"
+#include "engine/render/TempFile.h"
+#include "engine/render/TextMesh.h"
 
 namespace engine {
 namespace {
@@ -40,7 +41,7 @@ std::string Shoot(const std::string& name) {
   title->AddComponent<TextMesh>()->text = "Orchard";
   GameObject::Create("overlay")->AddComponent<Label>();
   app.Step(2);
-  std::filesystem::path path = std::filesystem::path(::testing::TempDir()) / name;
+  std::filesystem::path path = ProcessTempPath(name);
   app.Screenshot(path.string());
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), {}};

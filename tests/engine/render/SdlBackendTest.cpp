@@ -10,12 +10,14 @@
 #include <string>
 
 #include "engine/app/App.h"
-#include "engine/app/Backend.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Backend.h"
 #include "engine/render/GUI.h"
+#include "engine/ui/Clipboard.h"
+#include "engine/ui/UISystem.h"
 
 namespace engine {
 namespace {
@@ -133,6 +135,18 @@ TEST(SdlBackend, QuickClicksInALetterboxedWindowReachTheOverlayOnce) {
   EXPECT_EQ(clicks, 2) << "the press in the bar misses, the one on the picture clicks";
   EXPECT_EQ(screenWidth, 540);
   EXPECT_THROW(app.Run(Frames(1)), std::logic_error) << "an app runs once";
+}
+
+TEST(SdlBackend, TextInputsShareTheDesktopClipboard) {
+  ScopedEnv driver("SDL_VIDEODRIVER", "offscreen"), audio("SDL_AUDIODRIVER", "dummy");
+  App app;
+  Clipboard::SetText("from the game");
+  char* text = SDL_GetClipboardText();
+  EXPECT_STREQ(text, "from the game");
+  SDL_free(text);
+  SDL_SetClipboardText("from the desktop");
+  EXPECT_EQ(Clipboard::GetText(), "from the desktop");
+  EXPECT_EQ(UISystem::Current()->clipboard, "") << "the headless clipboard stays unused";
 }
 
 }  // namespace

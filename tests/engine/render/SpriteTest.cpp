@@ -7,8 +7,9 @@
 #include <fstream>
 
 #include "engine/core/Screen.h"
-#include "engine/render/Sprite.h"
 #include "engine/render/PixelScene.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/TempFile.h"
 
 namespace engine {
 namespace {
@@ -19,7 +20,7 @@ using test::kRed;
 using test::ToPixel;
 
 std::filesystem::path TempFile(const std::string& name) {
-  return std::filesystem::path(::testing::TempDir()) / ("render_" + name);
+  return ProcessTempPath("render_" + name);
 }
 
 TEST(Sprite, FlipAndTintApplyToTheTexture) {
@@ -78,7 +79,8 @@ TEST(Sprite, SlicedModeKeepsTheBorderAndStretchesTheCentre) {
   for (int y = 0; y < 6; ++y)
     for (int x = 0; x < 6; ++x) {
       bool frame = x < 2 || y < 2 || x >= 4 || y >= 4;
-      rgba.insert(rgba.end(), {std::uint8_t(frame ? 0 : 255), std::uint8_t(frame ? 255 : 0), 0, 255});
+      rgba.insert(rgba.end(),
+                  {std::uint8_t(frame ? 0 : 255), std::uint8_t(frame ? 255 : 0), 0, 255});
     }
   auto texture = Texture::FromPixels(6, 6, rgba);
   texture->SetFilterMode(FilterMode::Point);

@@ -2,13 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "engine/render/Emoji.h"
 #include "engine/render/FontLocator.h"
+#include "engine/render/PixelScene.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextGenerator.h"
 #include "engine/render/TextMesh.h"
-#include "engine/render/PixelScene.h"
 
 namespace engine {
 namespace {
@@ -71,6 +73,20 @@ TEST_F(TextTest, WrappingBreaksAtSpacesAndInsideOverlongWords) {
   EXPECT_EQ(glued, "Supercalifragilistic");
 }
 
+TEST_F(TextTest, WindowsLineEndsBreakLikeNewlinesAndSpacingBelowZeroStacksLines) {
+  TextLayout crlf = TextGenerator::Layout("Level\r\nLevel 12\r", Settings(20));
+  ASSERT_EQ(crlf.lines.size(), 2u);
+  EXPECT_EQ(crlf.lines[0].text, "Level");
+  EXPECT_EQ(crlf.lines[1].text, "Level 12");
+  EXPECT_EQ(crlf.lines[1].start, 7u);
+  EXPECT_FLOAT_EQ(crlf.width, TextGenerator::PreferredWidth("Level 12", Settings(20)));
+
+  TextLayout stacked = TextGenerator::Layout("a\nb\nc", Settings(20, 0, -2));
+  ASSERT_EQ(stacked.lines.size(), 3u);
+  for (const TextLine& line : stacked.lines) EXPECT_FLOAT_EQ(line.top, 0);
+  EXPECT_FLOAT_EQ(stacked.height, static_cast<float>(Font::Default()->LineHeight(20)));
+}
+
 TEST(WorldText, DrawsPixelsAroundItsAnchor) {
   test::PixelScene scene(128, 64);
   GameObject* go = GameObject::Create("label");
@@ -96,6 +112,37 @@ TEST(WorldText, DrawsPixelsAroundItsAnchor) {
   EXPECT_EQ(pixels[32 * 128 + 64].b, 0) << "tinted yellow";
 }
 
+// The lit pixels' bounding box of a frame: {minX, minY, maxX, maxY}, or minX > maxX if none.
+std::array<int, 4> LitBounds(test::PixelScene& scene, int width, int height) {
+  scene.app().Step();
+  std::vector<Pixel> pixels = scene.app().device().ReadPixels();
+  std::array<int, 4> box{width, height, -1, -1};
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      if (pixels[y * width + x].r > 128)
+        box = {std::min(box[0], x), std::min(box[1], y), std::max(box[2], x), std::max(box[3], y)};
+  return box;
+}
+
+TEST(WorldText, WrapsAtItsWidthInWorldUnitsOnlyWhenAsked) {
+  test::PixelScene scene(256, 128);
+  auto* text = GameObject::Create("label")->AddComponent<TextMesh>();
+  text->text = "HELLO HELLO";
+  text->fontSize = 24;
+  text->pixelsPerUnit = 2;  // two text pixels per screen pixel
+  text->transform().SetLocalScale({2, 2, 1});
+  std::array<int, 4> one = LitBounds(scene, 256, 128);
+  float word = TextGenerator::PreferredWidth("HELLO", Settings(24));
+  text->wrapWidth = (word + 4) / 2;  // room for one word, in world units at scale 1
+  std::array<int, 4> two = LitBounds(scene, 256, 128);
+
+  float lineSkip = static_cast<float>(Font::Default()->LineSkip(24));
+  EXPECT_NEAR(one[2] - one[0], TextGenerator::PreferredWidth("HELLO HELLO", Settings(24)), 6);
+  EXPECT_NEAR(two[2] - two[0], word, 6);
+  EXPECT_NEAR((two[3] - two[1]) - (one[3] - one[1]), lineSkip, 2) << "one more line";
+  EXPECT_NEAR((two[0] + two[2]) / 2.0, 128, 3) << "still centred on the object";
+}
+
 TEST(WorldText, LinesThatAreNoLongerDrawnLeaveTheCache) {
   test::PixelScene scene;
   auto* text = GameObject::Create("timer")->AddComponent<TextMesh>();
@@ -110,8 +157,8 @@ TEST_F(TextTest, EmojiPicturesBecomeCachedColourSprites) {
   std::shared_ptr<Sprite> apple = Emoji::LoadSprite("\xF0\x9F\x8D\x8E");  // red apple
   ASSERT_TRUE(apple);
   EXPECT_GE(apple->texture()->height(), Emoji::kPixelSize);
-  Color centre = apple->texture()->GetPixel(apple->texture()->width() / 2,
-                                            apple->texture()->height() / 2);
+  Color centre =
+      apple->texture()->GetPixel(apple->texture()->width() / 2, apple->texture()->height() / 2);
   EXPECT_GT(centre.a, 0.9f);
   EXPECT_GT(centre.r, centre.g + 0.3f) << "a red picture, not a white glyph";
   EXPECT_EQ(Emoji::LoadSprite("\xF0\x9F\x8D\x8E"), apple);

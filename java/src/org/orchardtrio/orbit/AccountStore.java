@@ -27,17 +27,35 @@ final class AccountStore {
   private final OrbitFiles files;
   private Account current;
 
+  /**
+   * Reads account.json. A damaged file is kept aside; the account it names stays signed in when
+   * its userId was still whole (the file is written again), else a new guest signs in at the next
+   * bootstrap — only now that the old file is out of the way and can be restored by hand.
+   */
   AccountStore(OrbitFiles files) {
     this.files = files;
-    Map<String, Object> stored = files.read(FILE);
-    Object id = stored == null ? null : stored.get("userId");
-    if (id instanceof String && USER_ID.matcher((String) id).matches()) {
-      Object name = stored.get("displayName");
-      current = new Account((String) id, name instanceof String ? (String) name : (String) id);
-    } else if (stored != null) {
-      System.err.println(
-          "[orbit-sdk] " + FILE + " holds no valid userId; a new guest will sign in");
+    OrbitFiles.Contents stored = files.read(FILE);
+    current = stored.value == null ? null : accountOf(stored.value);
+    String damage = stored.damage;
+    if (damage == null && stored.value != null && current == null) {
+      damage = files.setAside(FILE, "holds no valid userId");
     }
+    if (damage == null) return;
+    if (current != null) {
+      files.write(FILE, stored.value);
+      System.err.println("[orbit-sdk] " + damage + "; its account " + current.userId
+          + " stays signed in");
+    } else {
+      System.err.println("[orbit-sdk] " + damage + "; a new guest will sign in, and the old "
+          + "account comes back if that file is restored as " + FILE);
+    }
+  }
+
+  private static Account accountOf(Map<String, Object> stored) {
+    Object id = stored.get("userId");
+    if (!(id instanceof String) || !USER_ID.matcher((String) id).matches()) return null;
+    Object name = stored.get("displayName");
+    return new Account((String) id, name instanceof String ? (String) name : (String) id);
   }
 
   /** The signed-in account, or null. */

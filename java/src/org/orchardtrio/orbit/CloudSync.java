@@ -25,7 +25,7 @@ final class CloudSync {
 
   /** The data of the account's cloud copy, or null when there is none. */
   String cachedRemote(String userId) {
-    Map<String, Object> remote = files.read(cloudFile(userId));
+    Map<String, Object> remote = files.readRecovering(cloudFile(userId));
     Object data = remote == null ? null : remote.get("data");
     return data instanceof String ? (String) data : null;
   }
@@ -39,7 +39,7 @@ final class CloudSync {
       return;
     }
     try {
-      Map<String, Object> remote = files.read(cloudFile(userId));
+      Map<String, Object> remote = files.readRecovering(cloudFile(userId));
       long remoteRevision = revisionOf(remote);
       if (remote != null && remoteRevision > syncedRevision(userId)) {
         Object stored = remote.get("data");
@@ -73,12 +73,17 @@ final class CloudSync {
   }
 
   private String upload(String snapshot, String userId) {
-    Map<String, Object> remote = files.read(cloudFile(userId));
+    Map<String, Object> remote = files.readRecovering(cloudFile(userId));
     if (remote != null && snapshot.equals(remote.get("data"))) {
       setSyncedRevision(userId, revisionOf(remote));
       return "up_to_date";
     }
-    long revision = Math.max(revisionOf(remote), syncedRevision(userId)) + 1;
+    long last = Math.max(revisionOf(remote), syncedRevision(userId));
+    if (last == Long.MAX_VALUE) {
+      throw new IllegalStateException("the cloud copy " + cloudFile(userId) + " is at revision "
+          + last + ", the largest there is, so it cannot be saved again; nothing was uploaded");
+    }
+    long revision = last + 1;
     files.write(cloudFile(userId), Json.object("userId", userId, "revision", revision, "savedAt",
         System.currentTimeMillis(), "data", snapshot));
     setSyncedRevision(userId, revision);
@@ -105,13 +110,13 @@ final class CloudSync {
   }
 
   private long syncedRevision(String userId) {
-    Map<String, Object> sync = files.read(SYNC_FILE);
+    Map<String, Object> sync = files.readRecovering(SYNC_FILE);
     Object mine = sync == null ? null : sync.get(userId);
     return mine instanceof Map ? revisionOf(castMap(mine)) : 0;
   }
 
   private void setSyncedRevision(String userId, long revision) {
-    Map<String, Object> sync = files.read(SYNC_FILE);
+    Map<String, Object> sync = files.readRecovering(SYNC_FILE);
     if (sync == null) sync = Json.object();
     sync.put(userId, Json.object("revision", revision));
     files.write(SYNC_FILE, sync);

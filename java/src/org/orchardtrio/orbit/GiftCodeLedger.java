@@ -36,7 +36,7 @@ final class GiftCodeLedger {
   }
 
   private Map<String, Object> load() {
-    Map<String, Object> stored = files.read(FILE);
+    Map<String, Object> stored = files.readRecovering(FILE);
     return stored == null ? new LinkedHashMap<>() : stored;
   }
 }

@@ -22,22 +22,67 @@ public final class Json {
     }
   }
 
+  /** What {@link #parseSalvaging} recovered from a text. */
+  static final class Salvaged {
+    /** The value, keeping in every object and array the members and elements that were whole
+     * before the first problem; null when not even that could be read. */
+    final Object value;
+    /** The first problem in the text, naming its position; null when the text is sound. */
+    final String problem;
+
+    Salvaged(Object value, String problem) {
+      this.value = value;
+      this.problem = problem;
+    }
+  }
+
   private final String text;
   private int at;
+  private final boolean salvaging;
+  private String problem; // while salvaging: the first error met, after which reading stops
 
-  private Json(String text) {
+  private Json(String text, boolean salvaging) {
     this.text = text;
+    this.salvaging = salvaging;
   }
 
   /** Reads one JSON value that fills the whole text (white space around it allowed). */
   public static Object parse(String text) {
     if (text == null) throw new ParseException("no JSON text (null)");
-    Json reader = new Json(text);
+    Json reader = new Json(text, false);
     reader.skipWhite();
     Object value = reader.value(0);
     reader.skipWhite();
     if (reader.at != text.length()) throw reader.error("unexpected text after the value");
     return value;
+  }
+
+  /**
+   * Reads as much of a damaged text as was whole: a value cut short (by truncation, a bad byte,
+   * too deep a nesting) keeps the members and elements before the damage and drops the one it
+   * hit, in every enclosing object and array. A sound text reads as {@link #parse} reads it.
+   */
+  static Salvaged parseSalvaging(String text) {
+    Json reader = new Json(text, true);
+    Object value = null;
+    try {
+      reader.skipWhite();
+      value = reader.value(0);
+      reader.skipWhite();
+      if (reader.problem == null && reader.at != text.length()) {
+        reader.problem = reader.error("unexpected text after the value").getMessage();
+      }
+    } catch (ParseException e) {
+      reader.problem = e.getMessage();
+    }
+    return new Salvaged(value, reader.problem);
+  }
+
+  // While salvaging, a container that met an error answers what it holds so far.
+  private boolean stopAt(ParseException e) {
+    if (!salvaging) return false;
+    if (problem == null) problem = e.getMessage();
+    return true;
   }
 
   /** Reads a JSON object; anything else is a ParseException. */
@@ -166,20 +211,26 @@ public final class Json {
       ++at;
       return map;
     }
-    while (true) {
-      skipWhite();
-      if (at >= text.length() || text.charAt(at) != '"') throw error("expected a member name");
-      String key = string();
-      skipWhite();
-      if (at >= text.length() || text.charAt(at) != ':') throw error("expected ':'");
-      ++at;
-      skipWhite();
-      map.put(key, value(depth + 1));
-      skipWhite();
-      if (at >= text.length()) throw error("unterminated object");
-      char c = text.charAt(at++);
-      if (c == '}') return map;
-      if (c != ',') throw error("expected ',' or '}'");
+    try {
+      while (true) {
+        skipWhite();
+        if (at >= text.length() || text.charAt(at) != '"') throw error("expected a member name");
+        String key = string();
+        skipWhite();
+        if (at >= text.length() || text.charAt(at) != ':') throw error("expected ':'");
+        ++at;
+        skipWhite();
+        map.put(key, value(depth + 1));
+        if (problem != null) return map;
+        skipWhite();
+        if (at >= text.length()) throw error("unterminated object");
+        char c = text.charAt(at++);
+        if (c == '}') return map;
+        if (c != ',') throw error("expected ',' or '}'");
+      }
+    } catch (ParseException e) {
+      if (stopAt(e)) return map;
+      throw e;
     }
   }
 
@@ -191,14 +242,20 @@ public final class Json {
       ++at;
       return list;
     }
-    while (true) {
-      skipWhite();
-      list.add(value(depth + 1));
-      skipWhite();
-      if (at >= text.length()) throw error("unterminated array");
-      char c = text.charAt(at++);
-      if (c == ']') return list;
-      if (c != ',') throw error("expected ',' or ']'");
+    try {
+      while (true) {
+        skipWhite();
+        list.add(value(depth + 1));
+        if (problem != null) return list;
+        skipWhite();
+        if (at >= text.length()) throw error("unterminated array");
+        char c = text.charAt(at++);
+        if (c == ']') return list;
+        if (c != ',') throw error("expected ',' or ']'");
+      }
+    } catch (ParseException e) {
+      if (stopAt(e)) return list;
+      throw e;
     }
   }
 

@@ -52,14 +52,16 @@ final class PurchaseLedger {
     return null;
   }
 
-  /** The account's transactions that are PENDING or VERIFIED, oldest first. */
+  /** The account's transactions that are PENDING or VERIFIED, oldest first. An entry recovered
+   * from a damaged ledger without its reward is not one of them. */
   synchronized List<Map<String, Object>> unfinished(String userId) {
     List<Map<String, Object>> result = new ArrayList<>();
     for (Object item : load()) {
       Map<String, Object> transaction = asMap(item);
       Object state = transaction.get("state");
       if (userId.equals(transaction.get("userId"))
-          && (PENDING.equals(state) || VERIFIED.equals(state))) {
+          && (PENDING.equals(state) || VERIFIED.equals(state))
+          && transaction.get("rewardJson") instanceof String) {
         result.add(transaction);
       }
     }
@@ -73,7 +75,7 @@ final class PurchaseLedger {
 
   @SuppressWarnings("unchecked")
   private List<Object> load() {
-    Map<String, Object> stored = files.read(FILE);
+    Map<String, Object> stored = files.readRecovering(FILE);
     Object list = stored == null ? null : stored.get("transactions");
     List<Object> result = new ArrayList<>();
     if (list instanceof List) {

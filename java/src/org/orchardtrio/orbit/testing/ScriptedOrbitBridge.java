@@ -7,6 +7,7 @@ import java.util.List;
 import java.util.Map;
 import java.util.concurrent.CountDownLatch;
 import java.util.concurrent.TimeUnit;
+import java.util.concurrent.atomic.AtomicLong;
 import org.orchardtrio.engine.HostActivity;
 import org.orchardtrio.orbit.Json;
 import org.orchardtrio.orbit.OrbitBridge;
@@ -51,6 +52,7 @@ public final class ScriptedOrbitBridge {
   private final List<SnapshotCall> snapshotCalls = new ArrayList<>();
   private OrbitBridge.HostEventListener listener;
   private OrbitBridge.HostSnapshotProvider provider;
+  private final AtomicLong hammerRounds = new AtomicLong();
 
   public ScriptedOrbitBridge() {
     results.put("installBuiltinUi", true);
@@ -369,6 +371,39 @@ public final class ScriptedOrbitBridge {
     }
     if (!call.done.await(timeoutMs, TimeUnit.MILLISECONDS)) return "{\"done\":false}";
     return Json.write(call.outcome);
+  }
+
+  /** Called by native tests: starts `threads` daemon threads that call the host until the
+   * process ends, each round sending the event `event` with the payload {"thread": t, "seq": i}
+   * and, when a provider was set, asking it for a snapshot. What the host throws (it refuses
+   * calls while it shuts down) is ignored and the rounds go on. */
+  public void startHostHammer(String event, int threads) {
+    OrbitBridge.HostEventListener target = listener();
+    OrbitBridge.HostSnapshotProvider snapshots;
+    synchronized (this) {
+      snapshots = provider;
+    }
+    for (int t = 0; t < threads; ++t) {
+      final int thread = t;
+      Thread worker = new Thread(() -> {
+        for (long i = 0;; ++i) {
+          try {
+            target.onHostEvent(event, "{\"thread\":" + thread + ",\"seq\":" + i + "}");
+            if (snapshots != null) snapshots.buildSnapshot();
+          } catch (RuntimeException refused) {
+            // The host is shutting down; keep calling, as an SDK thread would.
+          }
+          hammerRounds.incrementAndGet();
+        }
+      }, "scripted-hammer-" + t);
+      worker.setDaemon(true);
+      worker.start();
+    }
+  }
+
+  /** Called by native tests: the rounds the hammer threads have finished so far. */
+  public long hostHammerRounds() {
+    return hammerRounds.get();
   }
 
   /** Called by native tests: how many catalogue requests arrived. */

@@ -10,6 +10,7 @@ namespace engine {
 
 class Engine;
 class RenderDevice;
+class SystemClipboard;
 
 /// No display to open a window on; the message says to use --headless.
 class DisplayUnavailableError : public std::runtime_error {
@@ -37,6 +38,8 @@ class Backend {
   virtual void Screenshot(const std::string& path) = 0;
   /// What the engine draws on; null before Init.
   virtual RenderDevice* device() = 0;
+  /// The platform's clipboard while the back end lives, or null when it has none (headless).
+  virtual SystemClipboard* clipboard() { return nullptr; }
   virtual bool isHeadless() const = 0;
 };
 

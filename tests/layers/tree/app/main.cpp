@@ -1,0 +1,2 @@
+#include "lib/top/Top.h"
+#include "local.h"

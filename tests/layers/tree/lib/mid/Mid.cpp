@@ -1,0 +1,5 @@
+#include "lib/mid/Mid.h"
+
+#include <string>
+
+#include "lib/mid/Secret.h"

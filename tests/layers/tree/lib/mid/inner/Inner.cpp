@@ -1,0 +1,1 @@
+#include "lib/mid/Mid.h"

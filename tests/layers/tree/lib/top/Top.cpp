@@ -1,0 +1,3 @@
+#include "lib/top/Top.h"
+  #  include "lib/base/Base.h"
+#include "lib/mid/Mid.h"  // a comment
