@@ -1,6 +1,7 @@
 // A frame of the UIDemo scene while its 1000-cell grid scrolls: cells leave the view, are
-// recycled and refilled, texts are laid out again; with software drawing at 540×960 and
-// without drawing (the UI's own cost).
+// recycled and refilled, texts are laid out again; with software drawing at 540×960 (every
+// call drawn, or only where the frame changed, as `--headless` runs draw) and without drawing
+// (the UI's own cost).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -8,14 +9,14 @@
 #include "engine/app/HeadlessApp.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/io/Paths.h"
 #include "engine/input/InputSystem.h"
+#include "engine/io/Paths.h"
 #include "engine/io/ResourceRegistry.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/tween/TweenSystem.h"
-#include "engine/ui/UISystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/UISystem.h"
 #include "game/content/GameContent.h"
 #include "game/content/UIDemoScene.h"
 
@@ -36,10 +37,11 @@ std::unique_ptr<Engine> UndrawnEngine() {
 
 void BM_UIDemoScrollingFrame(benchmark::State& state) {
   bool drawn = state.range(0) != 0;
+  bool partial = state.range(1) != 0;
   std::unique_ptr<HeadlessApp> app;
   std::unique_ptr<Engine> bare;
   if (drawn)
-    app = std::make_unique<HeadlessApp>();
+    app = std::make_unique<HeadlessApp>(HeadlessApp::Options{.redrawOnlyChanges = partial});
   else
     bare = UndrawnEngine();
   Engine& engine = drawn ? app->engine() : *bare;
@@ -61,9 +63,10 @@ void BM_UIDemoScrollingFrame(benchmark::State& state) {
   Paths::SetAssetsPath("");
 }
 BENCHMARK(BM_UIDemoScrollingFrame)
-    ->ArgName("drawn")
-    ->Arg(1)
-    ->Arg(0)
+    ->ArgNames({"drawn", "partial"})
+    ->Args({1, 0})
+    ->Args({1, 1})
+    ->Args({0, 0})
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

@@ -1,5 +1,6 @@
 // The notice overlay with 3 notices on screen and 24 waiting: a whole frame (prune, present,
-// paint, drawing the views), the overlay's own per-frame work, and a frame whose merge makes the
+// paint, drawing the views: every call, or only where the frame changed, which for these
+// still notices is nowhere), the overlay's own per-frame work, and a frame whose merge makes the
 // overlay lay its notices out again (text measuring), which the cache otherwise avoids.
 #include <benchmark/benchmark.h>
 
@@ -38,7 +39,7 @@ NotificationOverlay& FillOverlay(HeadlessApp& app, NotificationPopup::Options& o
 }
 
 void BM_NoticesFrame(benchmark::State& state) {
-  HeadlessApp app;
+  HeadlessApp app({.redrawOnlyChanges = state.range(0) != 0});
   NotificationPopup::Options options;
   NotificationOverlay& overlay = FillOverlay(app, options);
   for (auto _ : state) app.Step();
@@ -46,6 +47,9 @@ void BM_NoticesFrame(benchmark::State& state) {
   state.counters["waiting"] = static_cast<double>(overlay.board().pending().size());
 }
 BENCHMARK(BM_NoticesFrame)
+    ->ArgName("partial")
+    ->Arg(0)
+    ->Arg(1)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

@@ -9,6 +9,7 @@
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderDevice.h"
 
 namespace engine {
 
@@ -17,6 +18,7 @@ HeadlessApp::HeadlessApp(Options options)
       backend_(std::make_unique<HeadlessBackend>(options.width, options.height, options.step)),
       engine_(std::make_unique<Engine>()) {
   backend_->Init(*engine_);
+  backend_->device()->SetRedrawsOnlyChanges(options.redrawOnlyChanges);
   EngineModules::Install(*engine_, *backend_);
 }
 

@@ -17,6 +17,9 @@ class HeadlessApp {
     int width = 540;
     int height = 960;
     double step = 1.0 / 60.0;  ///< seconds of real (and, at time scale 1, game) time per frame
+    /// Draws each frame only where its drawing differs from the previous frame's (the same
+    /// bytes; see RenderDevice::SetRedrawsOnlyChanges).
+    bool redrawOnlyChanges = false;
   };
   HeadlessApp() : HeadlessApp(Options{}) {}
   explicit HeadlessApp(Options options);

@@ -251,12 +251,14 @@ void Engine::Impl::RequestDestroy(GameObject* go) {
   go->destroyRequested_ = true;
   go->UpdateDying();
   destroyQueue.push_back(go);
+  Engine::Current().NoteHierarchyChange();
 }
 
 void Engine::Impl::RequestDestroy(Component* c) {
   if (c->state_.destroyRequested) return;
   c->state_.destroyRequested = true;
   componentDestroyQueue.push_back(c);
+  Engine::Current().NoteHierarchyChange();
 }
 
 void Engine::Impl::RunDestroyPass() {
@@ -331,6 +333,7 @@ void Engine::Impl::RunDestroyPass() {
     auto owned = std::move(objects.back());
     objects.pop_back();
   }
+  Engine::Current().NoteHierarchyChange();
   std::erase_if(coroutines, [](const auto& s) { return s->stopped || s->finished; });
 }
 

@@ -146,6 +146,14 @@ class Engine {
   std::thread::id mainThreadId() const { return mainThread_; }
   bool IsMainThread() const { return std::this_thread::get_id() == mainThread_; }
 
+  /// Grows whenever the shape of the scene graph changes: an object is reparented, moved among
+  /// its siblings or freed, or gains a component, or a Destroy is requested. Caches of what the
+  /// hierarchy decides (the canvas above, the groups above) keep their value while it stays.
+  /// Activation and enabling do not change it.
+  std::uint64_t hierarchyVersion() const { return hierarchyVersion_; }
+  /// Called by the object model on each of those changes.
+  void NoteHierarchyChange() { ++hierarchyVersion_; }
+
   /// The hidden persistent component whose sequences outlive any scene.
   Component& persistentRunner();
 
@@ -162,6 +170,7 @@ class Engine {
   mutable std::vector<CachedSystem> systemCache_;  // by detail::SystemSlot
   std::thread::id mainThread_;
   bool shutDown_ = false;
+  std::uint64_t hierarchyVersion_ = 0;
 };
 
 }  // namespace engine

@@ -47,6 +47,7 @@ void GameObject::Attach(std::unique_ptr<Component> component, Cloner cloner) {
   raw->state_.calls = cloner->calls;
   components_.push_back(std::move(component));
   cloners_.push_back(cloner);
+  Engine::Current().NoteHierarchyChange();
   Core().SyncComponent(raw);
 }
 

@@ -125,6 +125,7 @@ void Transform::SetSiblingIndex(int index) {
     index = std::clamp(index, 0, static_cast<int>(list.size()));
     list.insert(list.begin() + index, &gameObject());
   }
+  Engine::Current().NoteHierarchyChange();
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(childCount() + (1 << 30)); }
@@ -141,6 +142,7 @@ void Transform::AttachTo(Transform* parent) {
     go.scene_ = nullptr;
     parent->children_.push_back(this);
   }
+  Engine::Current().NoteHierarchyChange();
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {

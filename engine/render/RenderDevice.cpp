@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <stdexcept>
 
+#include "engine/render/PartialRedraw.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/render/Texture.h"
 
@@ -45,7 +46,10 @@ RenderDevice::RenderDevice(SDL_Renderer* renderer, SDL_Surface* target) : render
   viewport_ = {0, 0, static_cast<float>(outputWidth()), static_cast<float>(outputHeight())};
 }
 
-RenderDevice::~RenderDevice() { ForgetAll(); }
+RenderDevice::~RenderDevice() {
+  partial_.reset();
+  ForgetAll();
+}
 
 void RenderDevice::Track(const Texture& texture) {
   if (known_.insert(&texture).second) const_cast<Texture&>(texture).devices_.push_back(this);
@@ -69,6 +73,7 @@ void RenderDevice::MatchScreen(int width, int height) {
   if (!software_ || width <= 0 || height <= 0 ||
       (width == software_->width() && height == software_->height()))
     return;
+  if (partial_) partial_->Invalidate();
   software_->Resize(width, height);
   viewport_ = {0, 0, static_cast<float>(width), static_cast<float>(height)};
 }
@@ -90,7 +95,13 @@ int RenderDevice::outputHeight() const {
 void RenderDevice::SetViewport(Rect outputPixels) {
   viewport_ = {std::round(outputPixels.x), std::round(outputPixels.y),
                std::round(outputPixels.width), std::round(outputPixels.height)};
-  if (software_) return software_->SetViewport(Rounded(viewport_));
+  if (software_) {
+    if (partial_) partial_->Resolve();
+    PixelRect before = software_->viewport();
+    software_->SetViewport(Rounded(viewport_));
+    if (partial_ && software_->viewport() != before) partial_->Invalidate();
+    return;
+  }
   SDL_Rect r{static_cast<int>(viewport_.x), static_cast<int>(viewport_.y),
              static_cast<int>(viewport_.width), static_cast<int>(viewport_.height)};
   SDL_RenderSetViewport(renderer_, &r);
@@ -98,6 +109,7 @@ void RenderDevice::SetViewport(Rect outputPixels) {
 
 void RenderDevice::BeginFrame() {
   SetViewport(viewport_);
+  if (partial_) return partial_->BeginFrame();
   if (software_) return software_->BeginFrame();
   if (viewport_.x == 0 && viewport_.y == 0 && viewport_.width == outputWidth() &&
       viewport_.height == outputHeight())
@@ -107,6 +119,7 @@ void RenderDevice::BeginFrame() {
 }
 
 void RenderDevice::FillRect(Rect pixels, Color color) {
+  if (partial_) return partial_->FillRect(pixels, color);
   if (software_) return software_->FillRect(pixels, color);
   SDL_SetRenderDrawBlendMode(renderer_, color.a < 1 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
   SetDrawColor(renderer_, color);
@@ -123,6 +136,8 @@ void RenderDevice::DrawTriangles(const Texture* texture, const Vertex2D* vertice
                                  const int* indices, int indexCount) {
   if (software_) {
     if (texture) Track(*texture);
+    if (partial_)
+      return partial_->DrawTriangles(texture, vertices, vertexCount, indices, indexCount);
     return software_->DrawTriangles(texture, vertices, vertexCount, indices, indexCount);
   }
   SDL_Texture* handle = texture ? Upload(*texture) : nullptr;
@@ -134,6 +149,7 @@ void RenderDevice::DrawTriangles(const Texture* texture, const Vertex2D* vertice
 void RenderDevice::DrawQuad(const Texture* texture, const Vec2 corners[4], Rect uv, Color color) {
   if (software_) {
     if (texture) Track(*texture);
+    if (partial_) return partial_->DrawQuad(texture, corners, uv, color);
     return software_->DrawQuad(texture, corners, uv, color);
   }
   Vec2 e1 = corners[1] - corners[0], e2 = corners[3] - corners[0];
@@ -187,7 +203,22 @@ void RenderDevice::DrawQuad(const Texture* texture, const Vec2 corners[4], Rect 
 }
 
 void RenderDevice::Flush() {
+  if (partial_) partial_->Resolve();
   if (renderer_) SDL_RenderFlush(renderer_);
+}
+
+void RenderDevice::SetRedrawsOnlyChanges(bool on) {
+  if (!software_ || on == (partial_ != nullptr)) return;
+  if (on) {
+    partial_ = std::make_unique<PartialRedraw>(*software_);
+  } else {
+    partial_->Resolve();
+    partial_.reset();
+  }
+}
+
+RenderDevice::RedrawCounts RenderDevice::redrawCounts() const {
+  return partial_ ? partial_->counts() : RedrawCounts{};
 }
 
 SDL_Texture* RenderDevice::Upload(const Texture& texture) {
@@ -219,8 +250,13 @@ SDL_Texture* RenderDevice::Upload(const Texture& texture) {
   return up.handle;
 }
 
+void RenderDevice::BeforeTextureChange(const Texture* texture) {
+  if (partial_) partial_->BeforeTextureChange(texture);
+}
+
 void RenderDevice::Forget(const Texture* texture) {
   known_.erase(texture);
+  if (partial_) partial_->Forget(texture);
   if (software_) software_->Forget(texture);
   auto it = textures_.find(texture);
   if (it == textures_.end()) return;
@@ -229,6 +265,7 @@ void RenderDevice::Forget(const Texture* texture) {
 }
 
 std::vector<Pixel> RenderDevice::ReadPixels() {
+  if (partial_) partial_->Resolve();
   if (software_) return software_->ReadPixels();
   int w = static_cast<int>(viewport_.width), h = static_cast<int>(viewport_.height);
   std::vector<Pixel> pixels(static_cast<std::size_t>(w) * h);
@@ -238,6 +275,7 @@ std::vector<Pixel> RenderDevice::ReadPixels() {
 }
 
 Pixel RenderDevice::ReadPixel(int x, int y) {
+  if (partial_) partial_->Resolve();
   if (software_) return software_->ReadPixel(x, y);
   Pixel p;
   SDL_Rect r{static_cast<int>(viewport_.x) + x, static_cast<int>(viewport_.y) + y, 1, 1};

@@ -22,6 +22,7 @@ struct SDL_Texture;
 
 namespace engine {
 
+class PartialRedraw;
 class SoftwareRenderer;
 class Texture;
 
@@ -78,8 +79,21 @@ class RenderDevice {
   /// Draws indexed triangles; `texture` may be null for solid colours. Blends by alpha.
   void DrawTriangles(const Texture* texture, const Vertex2D* vertices, int vertexCount,
                      const int* indices, int indexCount);
-  /// Sends queued drawing to the target (SDL batches calls; software drawing is immediate).
+  /// Sends queued drawing to the target (SDL batches calls; software drawing is immediate,
+  /// or at the end of the frame while it redraws only changes).
   void Flush();
+
+  /// Software devices: from the next frame on, draw each frame only where its drawing calls
+  /// differ from the previous frame's; the image keeps the same bytes as drawing everything.
+  /// Off by default, so that benchmarks of drawing draw.
+  void SetRedrawsOnlyChanges(bool on);
+  /// How many frames were drawn whole, partly, or not at all (all zero while it is off).
+  struct RedrawCounts {
+    int whole = 0;      ///< every call drawn
+    int partial = 0;    ///< drawn in the changed rows only
+    int unchanged = 0;  ///< nothing drawn: the same calls as the previous frame
+  };
+  RedrawCounts redrawCounts() const;
 
   /// The viewport's pixels, rows from the top. Valid between BeginFrame and the back end's
   /// present (always valid for software devices).
@@ -91,6 +105,8 @@ class RenderDevice {
 
   /// Called by a Texture that dies while uploaded here.
   void Forget(const Texture* texture);
+  /// Called by a Texture whose pixels or filter are about to change while uploaded here.
+  void BeforeTextureChange(const Texture* texture);
 
  private:
   SDL_Texture* Upload(const Texture& texture);
@@ -104,6 +120,7 @@ class RenderDevice {
   };
   SDL_Renderer* renderer_;                      // a window's, or null
   std::unique_ptr<SoftwareRenderer> software_;  // an image's, or null
+  std::unique_ptr<PartialRedraw> partial_;      // when a software device redraws only changes
   Rect viewport_;
   std::unordered_set<const Texture*> known_;  // every texture that knows this device
   std::unordered_map<const Texture*, Uploaded> textures_;

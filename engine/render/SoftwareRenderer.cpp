@@ -91,6 +91,12 @@ void SoftwareRenderer::SetViewport(PixelRect area) {
   canvas_.SetClip(viewport_);
 }
 
+void SoftwareRenderer::ClipTo(PixelRect area) {
+  PixelRect shifted{area.x0 + viewport_.x0, area.y0 + viewport_.y0, area.x1 + viewport_.x0,
+                    area.y1 + viewport_.y0};
+  canvas_.SetClip(shifted.Intersect(viewport_));
+}
+
 void SoftwareRenderer::BeginFrame() {
   cache_.NextFrame();
   PixelRect all{0, 0, width(), height()};

@@ -40,6 +40,8 @@ class SoftwareRenderer {
   /// Where the game is shown, in image pixels (rounded; clipped to the image).
   void SetViewport(PixelRect area);
   PixelRect viewport() const { return viewport_; }
+  /// Limits drawing to `area` (viewport pixels) until the next SetViewport or ClipTo.
+  void ClipTo(PixelRect area);
 
   /// Starts a frame: ages the picture cache and blacks out the image outside the viewport.
   void BeginFrame();

@@ -60,6 +60,7 @@ Color Texture::GetPixel(int x, int y) const {
 
 void Texture::SetPixel(int x, int y, Color color) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  WillChange();
   std::uint8_t* p = &rgba_[(static_cast<std::size_t>(y) * width_ + x) * 4];
   for (float channel : {color.r, color.g, color.b, color.a})
     *p++ = static_cast<std::uint8_t>(std::lround(Clamp01(channel) * 255.0f));
@@ -71,12 +72,23 @@ void Texture::SetPixels(std::span<const std::uint8_t> rgba) {
                                 " bytes (" + std::to_string(width_) + "×" +
                                 std::to_string(height_) + " RGBA), got " +
                                 std::to_string(rgba.size()) + ".");
+  WillChange();
   std::copy(rgba.begin(), rgba.end(), rgba_.begin());
   Apply();
 }
 
+void Texture::Apply() {
+  WillChange();
+  ++version_;
+}
+
+void Texture::WillChange() {
+  for (RenderDevice* device : devices_) device->BeforeTextureChange(this);
+}
+
 void Texture::SetFilterMode(FilterMode mode) {
   if (mode == filterMode_) return;
+  WillChange();
   filterMode_ = mode;
   Apply();
 }

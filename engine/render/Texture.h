@@ -50,7 +50,7 @@ class Texture {
   /// Replaces every pixel (width × height × 4 bytes, rows from the top) and applies.
   void SetPixels(std::span<const std::uint8_t> rgba);
   /// Makes the changes since the last Apply visible to every device.
-  void Apply() { ++version_; }
+  void Apply();
 
   FilterMode filterMode() const { return filterMode_; }
   void SetFilterMode(FilterMode mode);
@@ -61,6 +61,8 @@ class Texture {
 
  private:
   friend class RenderDevice;
+  // Lets the devices that may still draw the old pixels draw them first.
+  void WillChange();
   int width_;
   int height_;
   std::string name_;

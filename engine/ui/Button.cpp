@@ -7,7 +7,9 @@
 namespace engine {
 
 bool Button::IsInteractable() const {
-  return interactable && isActiveAndEnabled() && CanvasGroup::InteractableAt(gameObject());
+  return interactable && isActiveAndEnabled() && CanvasGroup::Interactable(groups_.Get([this] {
+           return CanvasGroup::GroupsAt(gameObject());
+         }));
 }
 
 void Button::Awake() {

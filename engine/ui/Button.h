@@ -4,13 +4,17 @@
 // graphic is tinted to show the normal, pressed and disabled states. Other handlers on the
 // same object receive the pointer events whatever the interactable flag says.
 
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
+#include "engine/ui/HierarchyCache.h"
 #include "engine/ui/PointerEvents.h"
 
 namespace engine {
 
+class CanvasGroup;
 class Graphic;
 
 class Button : public Component,
@@ -47,6 +51,7 @@ class Button : public Component,
 
  private:
   Runtime<bool> pressed_;
+  HierarchyCache<std::vector<CanvasGroup*>> groups_;
 };
 
 }  // namespace engine

@@ -12,17 +12,15 @@
 
 namespace engine {
 
-bool Canvas::isRootCanvas() const {
-  for (const Transform* t = transform().parent(); t; t = t->parent())
-    if (t->gameObject().GetComponent<Canvas>()) return false;
-  return true;
-}
+bool Canvas::isRootCanvas() const { return &rootCanvas() == this; }
 
 const Canvas& Canvas::rootCanvas() const {
-  const Canvas* root = this;
-  for (const Transform* t = transform().parent(); t; t = t->parent())
-    if (auto* c = t->gameObject().GetComponent<Canvas>()) root = c;
-  return *root;
+  return *root_.Get([this] {
+    const Canvas* root = this;
+    for (const Transform* t = transform().parent(); t; t = t->parent())
+      if (auto* c = t->gameObject().GetComponent<Canvas>()) root = c;
+    return root;
+  });
 }
 
 Canvas& Canvas::rootCanvas() {
@@ -30,7 +28,7 @@ Canvas& Canvas::rootCanvas() {
 }
 
 float Canvas::scaleFactor() const {
-  auto* scaler = GetComponent<CanvasScaler>();
+  CanvasScaler* scaler = scaler_.Get([this] { return GetComponent<CanvasScaler>(); });
   float f = scaler && scaler->enabled() ? scaler->scaleFactor() : 1.0f;
   return f > 0 ? f : 1.0f;
 }
@@ -41,9 +39,7 @@ Camera* Canvas::camera() const {
   return Camera::main();
 }
 
-RectTransform& Canvas::rectTransform() const {
-  return static_cast<RectTransform&>(transform());
-}
+RectTransform& Canvas::rectTransform() const { return static_cast<RectTransform&>(transform()); }
 
 void Canvas::Awake() {
   if (!dynamic_cast<RectTransform*>(&transform()))

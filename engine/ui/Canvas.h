@@ -11,13 +11,18 @@
 //                       positions of its elements are that camera's world units.
 // A canvas under another canvas is part of its parent's tree and does not drive its rectangle.
 
+#include <memory>
+
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/CanvasWalker.h"
+#include "engine/ui/HierarchyCache.h"
 
 namespace engine {
 
 class Camera;
+class CanvasScaler;
 class RectTransform;
 
 class Canvas : public Renderer {
@@ -59,6 +64,12 @@ class Canvas : public Renderer {
   void Awake() override;
   void OnEngineEnable() override;
   void OnEngineDisable() override;
+
+ private:
+  friend class CanvasWalker;
+  HierarchyCache<const Canvas*> root_;
+  HierarchyCache<CanvasScaler*> scaler_;
+  HierarchyCache<std::shared_ptr<const CanvasWalker::Plan>> walkPlan_;
 };
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 // false makes the subtree transparent to pointer hits (taps reach what lies underneath).
 // Nested groups combine (alphas multiply) unless a group ignores its parents.
 
+#include <vector>
+
 #include "engine/core/Component.h"
 
 namespace engine {
@@ -23,6 +25,12 @@ class CanvasGroup : public Component {
   static float AlphaOf(const GameObject& object);
   /// False when an enabled group at or above `object` is not interactable.
   static bool InteractableAt(const GameObject& object);
+
+  /// Every group at or above `object`, nearest first (enabled or not): what the hierarchy
+  /// decides, for callers that keep it while the hierarchy stays (see HierarchyCache).
+  static std::vector<CanvasGroup*> GroupsAt(const GameObject& object);
+  /// InteractableAt for the groups that GroupsAt gave.
+  static bool Interactable(const std::vector<CanvasGroup*>& groups);
 };
 
 }  // namespace engine

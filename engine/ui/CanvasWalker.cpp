@@ -31,33 +31,64 @@ Rect Intersect(Rect a, Rect b) {
   return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
-void WalkNode(GameObject& go, GraphicState state, const CanvasWalker::Visit& visit) {
-  if (!go.activeInHierarchy()) return;
+void Flatten(GameObject& go, CanvasWalker::Plan& plan) {
+  std::size_t index = plan.nodes.size();
+  plan.nodes.push_back({&go});
+  CanvasWalker::Plan::Node& node = plan.nodes.back();
+  node.firstEffect = static_cast<std::uint32_t>(plan.effects.size());
+  node.firstGraphic = static_cast<std::uint32_t>(plan.graphics.size());
   for (const auto& owned : go.components()) {
     Component* c = owned.get();
-    if (!c->enabled()) continue;
     if (auto* group = dynamic_cast<CanvasGroup*>(c)) {
+      plan.effects.push_back({c, group, nullptr});
+    } else if (dynamic_cast<RectMask2D*>(c)) {
+      if (auto* rt = dynamic_cast<RectTransform*>(&go.transform()))
+        plan.effects.push_back({c, nullptr, rt});
+    }
+    if (auto* g = dynamic_cast<Graphic*>(c)) plan.graphics.push_back(g);
+  }
+  node.effectCount = static_cast<std::uint32_t>(plan.effects.size()) - node.firstEffect;
+  node.graphicCount = static_cast<std::uint32_t>(plan.graphics.size()) - node.firstGraphic;
+  Transform& t = go.transform();
+  for (int i = 0; i < t.childCount(); ++i) Flatten(t.GetChild(i)->gameObject(), plan);
+  plan.nodes[index].end = static_cast<std::uint32_t>(plan.nodes.size());
+}
+
+void WalkNode(const CanvasWalker::Plan& plan, std::size_t index, GraphicState state,
+              const CanvasWalker::Visit& visit) {
+  const CanvasWalker::Plan::Node& node = plan.nodes[index];
+  if (!node.object->activeInHierarchy()) return;
+  for (std::uint32_t i = node.firstEffect; i < node.firstEffect + node.effectCount; ++i) {
+    const CanvasWalker::Plan::Effect& e = plan.effects[i];
+    if (!e.component->enabled()) continue;
+    if (CanvasGroup* group = e.group) {
       if (group->ignoreParentGroups) state = {1, true, state.clipped, state.clipWorld};
       state.alpha *= Clamp01(group->alpha);
       state.blocksRaycasts = state.blocksRaycasts && group->blocksRaycasts;
-    } else if (dynamic_cast<RectMask2D*>(c)) {
-      if (auto* rt = dynamic_cast<RectTransform*>(&go.transform())) {
-        Rect bounds = WorldBounds(*rt);
-        state.clipWorld = state.clipped ? Intersect(state.clipWorld, bounds) : bounds;
-        state.clipped = true;
-      }
+    } else {
+      Rect bounds = WorldBounds(*e.mask);
+      state.clipWorld = state.clipped ? Intersect(state.clipWorld, bounds) : bounds;
+      state.clipped = true;
     }
   }
-  for (const auto& owned : go.components())
-    if (auto* g = dynamic_cast<Graphic*>(owned.get()); g && g->isActiveAndEnabled()) visit(*g, state);
-  Transform& t = go.transform();
-  for (int i = 0; i < t.childCount(); ++i) WalkNode(t.GetChild(i)->gameObject(), state, visit);
+  for (std::uint32_t i = node.firstGraphic; i < node.firstGraphic + node.graphicCount; ++i)
+    if (Graphic* g = plan.graphics[i]; g->isActiveAndEnabled()) visit(*g, state);
+  for (std::size_t child = index + 1; child < node.end; child = plan.nodes[child].end)
+    WalkNode(plan, child, state, visit);
 }
 
 }  // namespace
 
+std::shared_ptr<const CanvasWalker::Plan> CanvasWalker::PlanOf(Canvas& canvas) {
+  auto plan = std::make_shared<Plan>();
+  Flatten(canvas.gameObject(), *plan);
+  return plan;
+}
+
 void CanvasWalker::Walk(Canvas& canvas, const Visit& visit) {
-  WalkNode(canvas.gameObject(), GraphicState{}, visit);
+  // Held for the walk: a visit that changes the hierarchy makes the next walk plan anew.
+  std::shared_ptr<const Plan> plan = canvas.walkPlan_.Get([&canvas] { return PlanOf(canvas); });
+  WalkNode(*plan, 0, GraphicState{}, visit);
 }
 
 bool CanvasWalker::InsideClip(const GraphicState& state, Vec2 world) {

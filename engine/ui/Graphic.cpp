@@ -6,11 +6,11 @@
 
 namespace engine {
 
-RectTransform& Graphic::rectTransform() const {
-  return static_cast<RectTransform&>(transform());
-}
+RectTransform& Graphic::rectTransform() const { return static_cast<RectTransform&>(transform()); }
 
-Canvas* Graphic::canvas() const { return gameObject().GetComponentInParent<Canvas>(); }
+Canvas* Graphic::canvas() const {
+  return canvas_.Get([this] { return gameObject().GetComponentInParent<Canvas>(); });
+}
 
 bool Graphic::ContainsScreenPoint(Vec2 screen) const {
   auto* rt = dynamic_cast<RectTransform*>(&transform());

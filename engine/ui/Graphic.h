@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/ui/HierarchyCache.h"
 #include "engine/ui/UIMesh.h"
 
 namespace engine {
@@ -34,6 +35,9 @@ class Graphic : public Component {
   virtual const UIMesh& GetMesh() = 0;
   /// The texture the mesh samples; null for solid colour.
   virtual const Texture* mainTexture() const = 0;
+
+ private:
+  HierarchyCache<Canvas*> canvas_;
 };
 
 }  // namespace engine

@@ -109,7 +109,9 @@ Rect RectTransform::GetScreenRect() const {
   return {minX, minY, maxX - minX, maxY - minY};
 }
 
-Canvas* RectTransform::canvas() const { return gameObject().GetComponentInParent<Canvas>(); }
+Canvas* RectTransform::canvas() const {
+  return canvas_.Get([this] { return gameObject().GetComponentInParent<Canvas>(); });
+}
 
 Rect RectTransform::ParentRect() const {
   if (auto* p = dynamic_cast<const RectTransform*>(parent())) return p->rect();

@@ -15,6 +15,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/HierarchyCache.h"
 
 namespace engine {
 
@@ -93,6 +94,7 @@ class RectTransform : public Transform {
   Runtime<bool> synced_;
   Runtime<bool> applying_;
   Runtime<Event<>> sizeChanged_;
+  HierarchyCache<Canvas*> canvas_;
 };
 
 }  // namespace engine

@@ -115,7 +115,8 @@ int Launch(const CommandLine& cl) {
   engine::Paths::SetAssetsPath(ORCHARD_ASSETS_DIR);
 
   if (cl.headless) {
-    engine::HeadlessApp app({.width = cl.width, .height = cl.height});
+    // Each frame is drawn only where it differs from the last: the same pixels, less work.
+    engine::HeadlessApp app({.width = cl.width, .height = cl.height, .redrawOnlyChanges = true});
     return SetUpAndRun(
         cl, std::move(script), [&app](const std::string& path) { app.Screenshot(path); },
         [&app](const engine::RunLimits& limits) { return app.Run(limits); });
