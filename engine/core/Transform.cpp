@@ -67,6 +67,8 @@ void Transform::MarkDirty() {
   // A dirty transform's descendants are all dirty already.
   if (!worldDirty_) {
     worldDirty_ = true;
+    ++worldChanges_;
+    
     for (Transform* child : children_) child->MarkDirty();
   }
   OnTransformChanged();
