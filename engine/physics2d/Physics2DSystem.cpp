@@ -94,19 +94,20 @@ void Physics2DSystem::RunTriggerPass() {
 void Physics2DSystem::FindContacts() {
   CollectEntries();
   grid_.Build(bounds_);
-  pairs_.clear();
+  // A pair where neither side changed overlaps as it did when last compared: its contact (or
+  // its lack of one) stands, so only pairs with a changed side are looked at.
   grid_.ForEachPair([this](int i, int j) {
     const int a = entries_[i], b = entries_[j];
+    if (!ChangedIndex(a) && !ChangedIndex(b)) return;
     if ((built_[a].isTrigger || built_[b].isTrigger) && built_[a].object != built_[b].object &&
         shapes_[a].Overlaps(shapes_[b]))
-      pairs_.push_back({colliders_[a], colliders_[b]});
+      Touch(*colliders_[a], *colliders_[b]);
   });
-  if (contactsChanged_ || pairs_ != lastPairs_) {
-    for (const Report& pair : pairs_) Touch(*pair.receiver, *pair.other);
-    for (Collider2D* c : colliders_) EndContacts(*c);
-    lastPairs_.swap(pairs_);
-    contactsChanged_ = false;
-  }
+  // Contacts can end only for changed colliders and their partners, unless colliders came or
+  // went (exits due to switched-off partners wait in every collider's list).
+  for (std::size_t i = 0; i < colliders_.size(); ++i)
+    if (contactsChanged_ || built_[i].visitInPass == pass_) EndContacts(*colliders_[i]);
+  contactsChanged_ = false;
 }
 
 bool Physics2DSystem::UpdateShapes() {
@@ -124,7 +125,12 @@ bool Physics2DSystem::UpdateShapes() {
       b.local = local;
     }
     const bool included = !c.IsDestroying() && !shapes_[i].IsEmpty();
-    changed |= rebuild || included != b.included || c.isTrigger != b.isTrigger;
+    if (rebuild || included != b.included || c.isTrigger != b.isTrigger) {
+      changed = true;
+      b.changedInPass = b.visitInPass = pass_;
+      for (const Collider2D::Contact& k : c.runtime_.contacts)
+        built_[k.other->runtime_.index].visitInPass = pass_;
+    }
     b.included = included;
     b.isTrigger = c.isTrigger;
   }
@@ -140,6 +146,8 @@ void Physics2DSystem::CollectEntries() {
       bounds_.push_back(shapes_[i].bounds());
     }
 }
+
+bool Physics2DSystem::Changed(const Collider2D& c) const { return ChangedIndex(c.runtime_.index); }
 
 void Physics2DSystem::Touch(Collider2D& a, Collider2D& b) {
   for (Collider2D::Contact& k : a.runtime_.contacts)
@@ -162,7 +170,7 @@ void Physics2DSystem::EndContacts(Collider2D& c) {
   // Backwards, so that the entry swapped into a removed slot has been looked at already.
   for (int k = static_cast<int>(rt.contacts.size()) - 1; k >= 0; --k) {
     const Collider2D::Contact contact = rt.contacts[k];
-    if (contact.seenInPass == pass_) continue;
+    if (contact.seenInPass == pass_ || !(Changed(c) || Changed(*contact.other))) continue;
     RemoveContactAt(c, k);
     if (!c.IsDestroying()) exits_.push_back({&c, contact.other});
     if (!contact.other->IsDestroying()) exits_.push_back({contact.other, &c});

@@ -47,7 +47,9 @@ class Physics2DSystem final : public EngineSystem {
     const GameObject* object = nullptr;
     unsigned worldChanges = 0;
     LocalShape2D local;
-    bool valid = false;  // built at all
+    unsigned changedInPass = 0;  // the last pass that found the shape or a setting changed
+    unsigned visitInPass = 0;    // ... or that of a partner: contacts may have ended
+    bool valid = false;          // built at all
     bool isTrigger = false;
     bool included = false;  // takes part in the pass: not being destroyed, shape not empty
   };
@@ -66,11 +68,13 @@ class Physics2DSystem final : public EngineSystem {
   /// Rebuilds the shapes that moved or changed; false when every shape and setting is as in
   /// the last pass.
   bool UpdateShapes();
-  /// Finds the overlapping pairs and, where they differ from the last ones, the contacts that
-  /// began and ended.
+  /// Finds the contacts that began and ended since the last pass.
   void FindContacts();
   /// Lists the colliders that take part in the pass, with their bounds.
   void CollectEntries();
+  /// Whether the collider's shape or settings changed in this pass.
+  bool Changed(const Collider2D& c) const;
+  bool ChangedIndex(int index) const { return built_[index].changedInPass == pass_; }
   void Touch(Collider2D& a, Collider2D& b);
   void EndContacts(Collider2D& c);
   void AddContact(Collider2D& a, Collider2D& b);
@@ -85,9 +89,7 @@ class Physics2DSystem final : public EngineSystem {
   std::vector<int> entries_;     // indices into colliders_ of the colliders in the pass
   std::vector<Aabb2D> bounds_;   // parallel to entries_
   BroadPhaseGrid grid_;
-  std::vector<Report> pairs_;      // overlapping pairs found in this pass
-  std::vector<Report> lastPairs_;  // ... and in the last pass that compared contacts
-  bool contactsChanged_ = false;   // a collider came or went since that pass
+  bool contactsChanged_ = false;  // a collider came or went since the last pass
   std::vector<Report> enters_;
   std::vector<Report> exits_;
 };
