@@ -103,10 +103,8 @@ void Physics2DSystem::FindContacts() {
         shapes_[a].Overlaps(shapes_[b]))
       Touch(*colliders_[a], *colliders_[b]);
   });
-  // Contacts can end only for changed colliders and their partners, unless colliders came or
-  // went (exits due to switched-off partners wait in every collider's list).
-  for (std::size_t i = 0; i < colliders_.size(); ++i)
-    if (contactsChanged_ || built_[i].visitInPass == pass_) EndContacts(*colliders_[i]);
+  // In list order, as the exits are reported; contacts end only where a side changed.
+  for (Collider2D* c : colliders_) EndContacts(*c);
   contactsChanged_ = false;
 }
 
@@ -127,9 +125,7 @@ bool Physics2DSystem::UpdateShapes() {
     const bool included = !c.IsDestroying() && !shapes_[i].IsEmpty();
     if (rebuild || included != b.included || c.isTrigger != b.isTrigger) {
       changed = true;
-      b.changedInPass = b.visitInPass = pass_;
-      for (const Collider2D::Contact& k : c.runtime_.contacts)
-        built_[k.other->runtime_.index].visitInPass = pass_;
+      b.changedInPass = pass_;
     }
     b.included = included;
     b.isTrigger = c.isTrigger;

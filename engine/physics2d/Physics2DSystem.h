@@ -48,7 +48,6 @@ class Physics2DSystem final : public EngineSystem {
     unsigned worldChanges = 0;
     LocalShape2D local;
     unsigned changedInPass = 0;  // the last pass that found the shape or a setting changed
-    unsigned visitInPass = 0;    // ... or that of a partner: contacts may have ended
     bool valid = false;          // built at all
     bool isTrigger = false;
     bool included = false;  // takes part in the pass: not being destroyed, shape not empty
