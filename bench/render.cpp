@@ -1,5 +1,7 @@
-// Software rendering at 540×960 (the headless back end): 500 sprites, and a board-like scene of
+// Software rendering at 540×960 (the headless back end): 500 sprites (and the same work through
+// SDL's software renderer, for comparison), and a board-like scene of
 // 300 tiles (background, shadow and picture each) with a per-tile Update, frame by frame.
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -17,9 +19,11 @@ namespace {
 
 using namespace engine;
 
-// A 72 × 72 picture with a soft edge, like a tile face.
-std::shared_ptr<Sprite> TileSprite(Color color) {
-  const int n = 72;
+constexpr int kTileSize = 72;
+
+// A 72 × 72 picture with a soft edge, like a tile face, as straight RGBA bytes.
+std::vector<std::uint8_t> TilePixels(Color color) {
+  const int n = kTileSize;
   std::vector<std::uint8_t> rgba;
   for (int y = 0; y < n; ++y)
     for (int x = 0; x < n; ++x) {
@@ -27,7 +31,12 @@ std::shared_ptr<Sprite> TileSprite(Color color) {
       rgba.insert(rgba.end(), {std::uint8_t(color.r * 255), std::uint8_t(color.g * 255),
                                std::uint8_t(color.b * 255), std::uint8_t(edge ? 128 : 255)});
     }
-  return Sprite::Create(Texture::FromPixels(n, n, rgba), {0.5f, 0.5f}, 60);
+  return rgba;
+}
+
+std::shared_ptr<Sprite> TileSprite(Color color) {
+  return Sprite::Create(Texture::FromPixels(kTileSize, kTileSize, TilePixels(color)), {0.5f, 0.5f},
+                        60);
 }
 
 void AddCamera(float x = 0) {
@@ -57,6 +66,57 @@ BENCHMARK(BM_Render500Sprites)
     ->ArgName("rotated")
     ->Arg(0)
     ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// The same 500 pictures at the same places and angles through SDL's own software renderer
+// (blended; nearest or bilinear sampling: ours is bilinear) into a 540×960 image, for
+// comparison. One frame is a clear and 500 copies.
+void BM_Render500Sprites_SdlSoftware(benchmark::State& state) {
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ABGR8888);
+  SDL_Renderer* renderer = target ? SDL_CreateSoftwareRenderer(target) : nullptr;
+  std::vector<std::uint8_t> rgba = TilePixels({0.9f, 0.5f, 0.2f, 1});
+  SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormatFrom(
+      rgba.data(), kTileSize, kTileSize, 32, kTileSize * 4, SDL_PIXELFORMAT_ABGR8888);
+  SDL_Texture* texture =
+      renderer && picture ? SDL_CreateTextureFromSurface(renderer, picture) : nullptr;
+  if (!texture) {
+    state.SkipWithError(SDL_GetError());
+  } else {
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, state.range(1) ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    struct Placed {
+      SDL_Rect rect;
+      double angle;
+    };
+    std::vector<Placed> placed;
+    Random::InitState(7);
+    for (int i = 0; i < 500; ++i) {
+      float x = Random::Range(-4.0f, 4.0f), y = Random::Range(-7.0f, 7.0f);
+      double angle = state.range(0) ? Random::Range(0.0f, 360.0f) : 0.0;
+      placed.push_back({{static_cast<int>(270 + x * 60 - kTileSize / 2),
+                         static_cast<int>(480 - y * 60 - kTileSize / 2), kTileSize, kTileSize},
+                        angle});
+    }
+    for (auto _ : state) {
+      SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+      SDL_RenderClear(renderer);
+      for (const Placed& p : placed)
+        SDL_RenderCopyEx(renderer, texture, nullptr, &p.rect, p.angle, nullptr, SDL_FLIP_NONE);
+      SDL_RenderFlush(renderer);
+    }
+  }
+  if (texture) SDL_DestroyTexture(texture);
+  if (picture) SDL_FreeSurface(picture);
+  if (renderer) SDL_DestroyRenderer(renderer);
+  if (target) SDL_FreeSurface(target);
+}
+BENCHMARK(BM_Render500Sprites_SdlSoftware)
+    ->ArgNames({"rotated", "bilinear"})
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({1, 1})
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

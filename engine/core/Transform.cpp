@@ -60,6 +60,8 @@ void Transform::MarkDirty() {
   // A dirty transform's descendants are all dirty already.
   if (!worldDirty_) {
     worldDirty_ = true;
+    worldChanges_ += 1u;
+    
     for (Transform* child : children_) child->MarkDirty();
   }
   OnTransformChanged();

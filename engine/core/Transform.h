@@ -38,6 +38,9 @@ class Transform : public Component {
   Vec3 lossyScale() const;
 
   const Mat4& localToWorldMatrix() const;
+  /// Counts the changes that dirtied the world matrix (of this transform or an ancestor), so that
+  /// something computed from the matrix can tell whether it is stale.
+  unsigned worldChanges() const { return worldChanges_; }
   Mat4 worldToLocalMatrix() const { return localToWorldMatrix().Inverse(); }
   Vec3 TransformPoint(Vec3 local) const { return localToWorldMatrix().MultiplyPoint(local); }
   Vec3 InverseTransformPoint(Vec3 world) const { return worldToLocalMatrix().MultiplyPoint(world); }
@@ -78,6 +81,7 @@ class Transform : public Component {
   Runtime<std::vector<Transform*>> children_;
   mutable Runtime<Mat4> world_;
   mutable Runtime<bool> worldDirty_{true};
+  Runtime<unsigned> worldChanges_;
 };
 
 }  // namespace engine

@@ -1,11 +1,7 @@
 #include "engine/physics2d/BoxCollider2D.h"
 
-#include "engine/core/Transform.h"
-
 namespace engine {
 
-Shape2D BoxCollider2D::WorldShape() const {
-  return Shape2D::Box(transform().localToWorldMatrix(), offset, size);
-}
+LocalShape2D BoxCollider2D::localShape() const { return {LocalShape2D::Kind::Box, offset, size}; }
 
 }  // namespace engine

@@ -11,7 +11,7 @@ class BoxCollider2D : public Collider2D {
   /// Width and height in local units (before the transform's scale).
   Vec2 size{1, 1};
 
-  Shape2D WorldShape() const override;
+  LocalShape2D localShape() const override;
 };
 
 }  // namespace engine

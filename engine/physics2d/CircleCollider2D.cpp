@@ -1,11 +1,9 @@
 #include "engine/physics2d/CircleCollider2D.h"
 
-#include "engine/core/Transform.h"
-
 namespace engine {
 
-Shape2D CircleCollider2D::WorldShape() const {
-  return Shape2D::Circle(transform().localToWorldMatrix(), offset, radius);
+LocalShape2D CircleCollider2D::localShape() const {
+  return {LocalShape2D::Kind::Circle, offset, {radius, 0}};
 }
 
 }  // namespace engine

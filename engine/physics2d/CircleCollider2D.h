@@ -12,7 +12,7 @@ class CircleCollider2D : public Collider2D {
   /// Radius in local units (before the transform's scale).
   float radius = 0.5f;
 
-  Shape2D WorldShape() const override;
+  LocalShape2D localShape() const override;
 };
 
 }  // namespace engine

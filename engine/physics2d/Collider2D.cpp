@@ -1,9 +1,14 @@
 #include "engine/physics2d/Collider2D.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Transform.h"
 #include "engine/physics2d/Physics2DSystem.h"
 
 namespace engine {
+
+Shape2D Collider2D::WorldShape() const {
+  return localShape().Through(transform().localToWorldMatrix());
+}
 
 std::vector<Collider2D*> Collider2D::GetContacts() const {
   std::vector<Collider2D*> out;

@@ -25,8 +25,10 @@ class Collider2D : public Component {
   /// The shape's centre in the object's local space.
   Vec2 offset;
 
+  /// The shape in local space, from the collider's settings.
+  virtual LocalShape2D localShape() const = 0;
   /// The shape in world space, from the current transform.
-  virtual Shape2D WorldShape() const = 0;
+  Shape2D WorldShape() const;
   /// The world-space bounding box of the shape.
   Aabb2D bounds() const { return WorldShape().bounds(); }
   /// Whether the world point lies inside the shape (boundary included).
@@ -36,6 +38,9 @@ class Collider2D : public Component {
   std::vector<Collider2D*> GetContacts() const;
 
  protected:
+  // A collider is not told of its own contacts: its object's other components are.
+  void OnTriggerEnter2D(Collider2D& /*other*/) final {}
+  void OnTriggerExit2D(Collider2D& /*other*/) final {}
   void OnEngineEnable() override;
   void OnEngineDisable() override;
   void OnEngineDestroy() override;

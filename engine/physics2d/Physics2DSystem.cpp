@@ -15,6 +15,10 @@ void Physics2DSystem::Register(Collider2D& c) {
   c.runtime_.system = this;
   c.runtime_.index = static_cast<int>(colliders_.size());
   colliders_.push_back(&c);
+  Built& built = built_.emplace_back();
+  built.transform = &c.transform();
+  built.object = &c.gameObject();
+  shapes_.emplace_back();
 }
 
 void Physics2DSystem::Unregister(Collider2D& c) {
@@ -24,6 +28,10 @@ void Physics2DSystem::Unregister(Collider2D& c) {
   colliders_[rt.index] = colliders_.back();
   colliders_[rt.index]->runtime_.index = rt.index;
   colliders_.pop_back();
+  built_[rt.index] = built_.back();
+  built_.pop_back();
+  shapes_[rt.index] = shapes_.back();
+  shapes_.pop_back();
   rt.index = -1;
   while (!rt.contacts.empty()) {
     Collider2D* partner = rt.contacts.back().other;
@@ -67,23 +75,10 @@ void Physics2DSystem::OnSceneUnloading() {
 
 void Physics2DSystem::RunTriggerPass() {
   ++pass_;
-  CollectShapes();
-  grid_.Build(bounds_);
-  pairs_.clear();
-  grid_.ForEachPair([this](int i, int j) {
-    const Entry& a = entries_[i];
-    const Entry& b = entries_[j];
-    if ((a.isTrigger || b.isTrigger) && a.object != b.object && a.shape.Overlaps(b.shape))
-      pairs_.push_back({a.collider, b.collider});
-  });
-  // A settled scene finds the very pairs of the last pass, in the same order: then no contact
-  // began or ended, unless one was dropped (or could have been) since.
-  if (contactsChanged_ || pairs_ != lastPairs_) {
-    for (const Report& pair : pairs_) Touch(*pair.receiver, *pair.other);
-    for (Collider2D* c : colliders_) EndContacts(*c);
-    lastPairs_.swap(pairs_);
-    contactsChanged_ = false;
-  }
+  // Unchanged shapes give the very pairs of the last pass, and a settled scene finds them again
+  // in the same order: then no contact began or ended, unless one was dropped (or could have
+  // been) since.
+  if (UpdateShapes() || contactsChanged_) FindContacts();
 
   // Handlers may switch colliders on and off; that only changes per-collider lists, which the
   // next pass reads.
@@ -96,17 +91,59 @@ void Physics2DSystem::RunTriggerPass() {
   exits_.clear();
 }
 
-void Physics2DSystem::CollectShapes() {
+void Physics2DSystem::FindContacts() {
+  CollectEntries();
+  grid_.Build(bounds_);
+  // A pair where neither side changed overlaps as it did when last compared: its contact (or
+  // its lack of one) stands, so only pairs with a changed side are looked at.
+  grid_.ForEachPair([this](int i, int j) {
+    const int a = entries_[i], b = entries_[j];
+    if (!ChangedIndex(a) && !ChangedIndex(b)) return;
+    if ((built_[a].isTrigger || built_[b].isTrigger) && built_[a].object != built_[b].object &&
+        shapes_[a].Overlaps(shapes_[b]))
+      Touch(*colliders_[a], *colliders_[b]);
+  });
+  // In list order, as the exits are reported; contacts end only where a side changed.
+  for (Collider2D* c : colliders_) EndContacts(*c);
+  contactsChanged_ = false;
+}
+
+bool Physics2DSystem::UpdateShapes() {
+  bool changed = false;
+  for (std::size_t i = 0; i < colliders_.size(); ++i) {
+    const Collider2D& c = *colliders_[i];
+    Built& b = built_[i];
+    const LocalShape2D local = c.localShape();
+    const unsigned worldChanges = b.transform->worldChanges();
+    const bool rebuild = !b.valid || b.worldChanges != worldChanges || !(b.local == local);
+    if (rebuild) {
+      shapes_[i] = local.Through(b.transform->localToWorldMatrix());
+      b.valid = true;
+      b.worldChanges = worldChanges;
+      b.local = local;
+    }
+    const bool included = !c.IsDestroying() && !shapes_[i].IsEmpty();
+    if (rebuild || included != b.included || c.isTrigger != b.isTrigger) {
+      changed = true;
+      b.changedInPass = pass_;
+    }
+    b.included = included;
+    b.isTrigger = c.isTrigger;
+  }
+  return changed;
+}
+
+void Physics2DSystem::CollectEntries() {
   entries_.clear();
   bounds_.clear();
-  for (Collider2D* c : colliders_) {
-    if (c->IsDestroying()) continue;
-    Shape2D shape = c->WorldShape();
-    if (shape.IsEmpty()) continue;
-    entries_.push_back({c, &c->gameObject(), c->isTrigger, shape});
-    bounds_.push_back(shape.bounds());
-  }
+  for (std::size_t i = 0; i < colliders_.size(); ++i)
+    if (built_[i].included) {
+      entries_.push_back(static_cast<int>(i));
+      bounds_.push_back(shapes_[i].bounds());
+    }
 }
+
+bool Physics2DSystem::Changed(const Collider2D& c) const { return ChangedIndex(c.runtime_.index); }
 
 void Physics2DSystem::Touch(Collider2D& a, Collider2D& b) {
   for (Collider2D::Contact& k : a.runtime_.contacts)
@@ -129,7 +166,7 @@ void Physics2DSystem::EndContacts(Collider2D& c) {
   // Backwards, so that the entry swapped into a removed slot has been looked at already.
   for (int k = static_cast<int>(rt.contacts.size()) - 1; k >= 0; --k) {
     const Collider2D::Contact contact = rt.contacts[k];
-    if (contact.seenInPass == pass_) continue;
+    if (contact.seenInPass == pass_ || !(Changed(c) || Changed(*contact.other))) continue;
     RemoveContactAt(c, k);
     if (!c.IsDestroying()) exits_.push_back({&c, contact.other});
     if (!contact.other->IsDestroying()) exits_.push_back({contact.other, &c});
@@ -164,12 +201,13 @@ void Physics2DSystem::SwapRemove(Collider2D& c, int k) {
 void Physics2DSystem::Deliver(const Report& r, bool enter) {
   if (r.receiver->runtime_.index < 0 || !r.receiver->isActiveAndEnabled()) return;
   // Components are only removed in the destroy pass; ones added by a handler are not called.
-  // The first is the transform, which has no trigger hooks.
+  // The first is the transform, which has no trigger hooks; the receiving collider has none
+  // either.
   const auto& components = r.receiver->gameObject().components();
   const std::size_t count = components.size();
   for (std::size_t i = 1; i < count; ++i) {
     Component& target = *components[i];
-    if (!target.isActiveAndEnabled()) continue;
+    if (&target == r.receiver || !target.isActiveAndEnabled()) continue;  // colliders do not listen
     if (enter)
       ComponentEvents::TriggerEnter(target, *r.other);
     else

@@ -40,11 +40,17 @@ class Physics2DSystem final : public EngineSystem {
 
  private:
   friend class Collider2D;
-  struct Entry {
-    Collider2D* collider;
-    const GameObject* object;
-    bool isTrigger;
-    Shape2D shape;
+  // What a collider's shape was last built from, parallel to colliders_: a collider whose
+  // transform and settings are unchanged keeps its shape.
+  struct Built {
+    const Transform* transform = nullptr;
+    const GameObject* object = nullptr;
+    unsigned worldChanges = 0;
+    LocalShape2D local;
+    unsigned changedInPass = 0;  // the last pass that found the shape or a setting changed
+    bool valid = false;          // built at all
+    bool isTrigger = false;
+    bool included = false;  // takes part in the pass: not being destroyed, shape not empty
   };
   struct Report {
     Collider2D* receiver;
@@ -58,7 +64,16 @@ class Physics2DSystem final : public EngineSystem {
   /// The collider is about to be freed: exits still due about it are reported now.
   void Forget(Collider2D& c);
 
-  void CollectShapes();
+  /// Rebuilds the shapes that moved or changed; false when every shape and setting is as in
+  /// the last pass.
+  bool UpdateShapes();
+  /// Finds the contacts that began and ended since the last pass.
+  void FindContacts();
+  /// Lists the colliders that take part in the pass, with their bounds.
+  void CollectEntries();
+  /// Whether the collider's shape or settings changed in this pass.
+  bool Changed(const Collider2D& c) const;
+  bool ChangedIndex(int index) const { return built_[index].changedInPass == pass_; }
   void Touch(Collider2D& a, Collider2D& b);
   void EndContacts(Collider2D& c);
   void AddContact(Collider2D& a, Collider2D& b);
@@ -68,12 +83,12 @@ class Physics2DSystem final : public EngineSystem {
 
   std::vector<Collider2D*> colliders_;
   unsigned pass_ = 0;
-  std::vector<Entry> entries_;
-  std::vector<Aabb2D> bounds_;  // parallel to entries_
+  std::vector<Built> built_;     // parallel to colliders_
+  std::vector<Shape2D> shapes_;  // parallel to colliders_
+  std::vector<int> entries_;     // indices into colliders_ of the colliders in the pass
+  std::vector<Aabb2D> bounds_;   // parallel to entries_
   BroadPhaseGrid grid_;
-  std::vector<Report> pairs_;      // overlapping pairs found in this pass
-  std::vector<Report> lastPairs_;  // ... and in the last pass that compared contacts
-  bool contactsChanged_ = false;   // a collider came or went since that pass
+  bool contactsChanged_ = false;  // a collider came or went since the last pass
   std::vector<Report> enters_;
   std::vector<Report> exits_;
 };

@@ -42,6 +42,11 @@ Interval Project(const Vec2 (&corners)[4], Vec2 axis) {
 
 }  // namespace
 
+Shape2D LocalShape2D::Through(const Mat4& localToWorld) const {
+  return kind == Kind::Box ? Shape2D::Box(localToWorld, offset, size)
+                           : Shape2D::Circle(localToWorld, offset, size.x);
+}
+
 Shape2D Shape2D::Box(const Mat4& localToWorld, Vec2 offset, Vec2 size) {
   // The xy part of an affine transform maps the rectangle to a parallelogram: the centre
   // plus the two half-size edge vectors.

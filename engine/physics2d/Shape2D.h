@@ -19,6 +19,20 @@ struct Aabb2D {
   }
 };
 
+class Shape2D;
+
+/// A collider's shape in its object's local space, centred on `offset`: a box of `size`, or a
+/// circle of radius `size.x`.
+struct LocalShape2D {
+  enum class Kind { Box, Circle };
+  Kind kind = Kind::Box;
+  Vec2 offset;
+  Vec2 size;
+  bool operator==(const LocalShape2D&) const = default;
+  /// The shape in world space through `localToWorld`.
+  Shape2D Through(const Mat4& localToWorld) const;
+};
+
 class Shape2D {
  public:
   /// Overlaps thinner than this (world units) count as touching, so that edges that meet

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/render/PixelMath.h"
+#include "engine/render/PixelRows.h"
 
 namespace engine {
 namespace {
@@ -90,7 +91,33 @@ void DrawSpan(std::uint32_t* out, int begin, int end, Steps s, const Mapping& m,
     return static_cast<std::ptrdiff_t>(whole);
   };
   bool tinted = m.color != pixel::kOpaqueWhite;
-  for (int x = begin; x < end; ++x) {
+  int x = begin;
+  if constexpr (kSampling == Sampling::Bilinear && !kGradient) {
+    // Groups of pixels: find each one's texels, then mix and blend them together. The weights
+    // come from the fractions' low bits, which stepping in 32 bits keeps exact.
+    constexpr int kGroup = pixel::kRowGroup;
+    using Fractions = std::uint32_t __attribute__((vector_size(16)));
+    const auto du = static_cast<std::uint32_t>(s.du), dv = static_cast<std::uint32_t>(s.dv);
+    Fractions fu = static_cast<std::uint32_t>(s.u) + Fractions{0, 1, 2, 3} * du;
+    Fractions fv = static_cast<std::uint32_t>(s.v) + Fractions{0, 1, 2, 3} * dv;
+    for (; x + kGroup <= end; x += kGroup) {
+      const std::uint32_t* t[kGroup];
+      for (int k = 0; k < kGroup; ++k) {
+        t[k] = texels + at(s.v, lastY) * stride + at(s.u, lastX);
+        s.u += s.du;
+        s.v += s.dv;
+      }
+      const auto wx = __builtin_convertvector((fu >> 8) & 255, pixel::GroupWeights);
+      const auto wy = __builtin_convertvector((fv >> 8) & 255, pixel::GroupWeights);
+      fu += kGroup * du;
+      fv += kGroup * dv;
+      if (tinted)
+        pixel::BilinearOverGroup<true>(out + x, t, stride, wx, wy, m.color);
+      else
+        pixel::BilinearOverGroup<false>(out + x, t, stride, wx, wy, m.color);
+    }
+  }
+  for (; x < end; ++x) {
     std::uint32_t p = m.color;
     if constexpr (kGradient) {
       auto channel = [&](int k, std::int64_t limit) {

@@ -17,6 +17,9 @@ namespace engine::pixel {
 /// Pixels per group; runs whose length is a multiple of it have no scalar remainder.
 inline constexpr int kRowGroup = 4;
 
+/// Per-pixel weights of a group, for BilinearOverGroup.
+using GroupWeights = std::uint16_t __attribute__((vector_size(8)));
+
 namespace rows_detail {
 
 // A group is worked on as 16-bit lanes, two channels each (red and green, blue and alpha), so
@@ -54,6 +57,69 @@ inline void BlendGroup(std::uint32_t* dst, const std::uint32_t* src, Lane alpha)
   std::memcpy(dst, d, sizeof d);
 }
 
+// Two pixels as eight lanes of 16 bits, one channel each in memory order (the maths is the
+// same for every channel). GCC and Clang turn these vector types into SIMD code on any target.
+using Channels = std::uint16_t __attribute__((vector_size(16)));
+using ChannelBytes = std::uint8_t __attribute__((vector_size(8)));
+using PixelPair = std::uint32_t __attribute__((vector_size(8)));
+
+inline Channels Widen(PixelPair pixels) {
+  ChannelBytes bytes;
+  std::memcpy(&bytes, &pixels, sizeof bytes);
+  return __builtin_convertvector(bytes, Channels);
+}
+
+inline PixelPair Load(const std::uint32_t* pixels) {
+  PixelPair p;
+  std::memcpy(&p, pixels, sizeof p);
+  return p;
+}
+
+// The weights of pixels 2·kHalf and 2·kHalf + 1 of a group, each in all four of its lanes.
+template <int kHalf>
+[[gnu::always_inline]] inline Channels PerPixel(GroupWeights w) {
+  constexpr int i = 2 * kHalf, j = 2 * kHalf + 1;
+  return __builtin_shufflevector(w, w, i, i, i, i, j, j, j, j);
+}
+
+// a + (b − a) × w / 256 per channel, rounded as MixLanes does (w in [0, 256]).
+inline Channels Mix(Channels a, Channels b, Channels w) {
+  return (a * (256 - w) + b * w + 128) >> 8;
+}
+
+// round(x / 255) per lane, as Div255 (x in [0, 255 × 255]).
+inline Channels Div255(Channels x) {
+  x += 128;
+  return (x + (x >> 8)) >> 8;
+}
+
+// Pixels 2·kHalf and 2·kHalf + 1 of BilinearOverGroup.
+template <int kHalf, bool kTinted>
+[[gnu::always_inline]] inline void BilinearOverHalf(std::uint32_t* dst,
+                                                    const std::uint32_t* const* texels,
+                                                    std::ptrdiff_t stride, GroupWeights wx,
+                                                    GroupWeights wy, Channels tint) {
+  const std::uint32_t* t0 = texels[2 * kHalf];
+  const std::uint32_t* t1 = texels[2 * kHalf + 1];
+  // Each pixel's two texels of a row are neighbours in memory.
+  const PixelPair upper0 = Load(t0), upper1 = Load(t1);
+  const PixelPair lower0 = Load(t0 + stride), lower1 = Load(t1 + stride);
+  const Channels across = PerPixel<kHalf>(wx);
+  const Channels upper = Mix(Widen(__builtin_shufflevector(upper0, upper1, 0, 2)),
+                             Widen(__builtin_shufflevector(upper0, upper1, 1, 3)), across);
+  const Channels lower = Mix(Widen(__builtin_shufflevector(lower0, lower1, 0, 2)),
+                             Widen(__builtin_shufflevector(lower0, lower1, 1, 3)), across);
+  Channels p = Mix(upper, lower, PerPixel<kHalf>(wy));
+  if constexpr (kTinted) p = Div255(p * tint);
+  // Over: the source plus the destination scaled by the source's transparency.
+  constexpr int a = std::endian::native == std::endian::little ? 3 : 0;
+  const Channels alpha = __builtin_shufflevector(p, p, a, a, a, a, a + 4, a + 4, a + 4, a + 4);
+  const bool opaque = alpha[0] == 255 && alpha[4] == 255;  // then the pixels below are hidden
+  const ChannelBytes out = __builtin_convertvector(
+      opaque ? p : p + Div255(Widen(Load(dst + 2 * kHalf)) * (255 - alpha)), ChannelBytes);
+  std::memcpy(dst + 2 * kHalf, &out, sizeof out);
+}
+
 }  // namespace rows_detail
 
 /// dst[i] = Over(dst[i], src[i]) for count pixels; the runs do not overlap.
@@ -81,6 +147,19 @@ inline void BlendColorRow(std::uint32_t* dst, std::uint32_t color, int count) {
   for (; i + kRowGroup <= count; i += kRowGroup)
     rows_detail::BlendGroup<false>(dst + i, group, 255);
   for (; i < count; ++i) dst[i] = Over(dst[i], color);
+}
+
+/// A group of pixels: dst[i] = Over(dst[i], Modulate(Bilinear(t[0], t[1], t[stride],
+/// t[stride + 1], wx[i], wy[i]), tint)) with t = texels[i], the Modulate left out when kTinted
+/// is false. Gives what those functions give pixel by pixel, in SIMD lanes.
+template <bool kTinted>
+[[gnu::always_inline]] inline void BilinearOverGroup(
+    std::uint32_t* dst, const std::uint32_t* const (&texels)[kRowGroup], std::ptrdiff_t stride,
+    GroupWeights wx, GroupWeights wy, std::uint32_t tint) {
+  static_assert(kRowGroup == 4, "a group is two halves of two pixels");
+  const rows_detail::Channels tints = rows_detail::Widen(rows_detail::PixelPair{tint, tint});
+  rows_detail::BilinearOverHalf<0, kTinted>(dst, texels, stride, wx, wy, tints);
+  rows_detail::BilinearOverHalf<1, kTinted>(dst, texels, stride, wx, wy, tints);
 }
 
 /// dst[i] = color for count pixels, a block of stores per step (fast whatever the alignment

@@ -22,13 +22,18 @@ void TweenSystem::AdvanceTweens() {
   const float gameDelta = Time::deltaTime();
   const float realDelta = Time::unscaledDeltaTime();
   // Callbacks may add tweens (appended past n, so they wait for the next phase) but never
-  // remove any, so indices stay valid.
+  // remove any, so indices stay valid. The sweep also moves the tweens still playing to the
+  // front, while each is at hand; finished ones stay in the list (callbacks may look through
+  // it) until it ends. One that a later callback stops goes in the next phase.
   const std::size_t n = tweens_.size();
+  std::size_t kept = 0;
   for (std::size_t i = 0; i < n; ++i) {
     detail::TweenCore* tween = tweens_[i].get();
     if (!tween->parent) tween->Advance(gameDelta, realDelta);
+    if (!tween->parent && tween->Alive()) std::swap(tweens_[kept++], tweens_[i]);
   }
-  std::erase_if(tweens_, [](const auto& tween) { return tween->parent || !tween->Alive(); });
+  tweens_.erase(tweens_.begin() + static_cast<std::ptrdiff_t>(kept),
+                tweens_.begin() + static_cast<std::ptrdiff_t>(n));
 }
 
 void TweenSystem::Add(std::shared_ptr<detail::TweenCore> tween) {

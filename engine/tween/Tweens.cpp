@@ -31,15 +31,19 @@ std::shared_ptr<detail::TweenCore> MakePunch(std::function<T()> getter,
                                                  PunchCurve(duration, vibrato, elasticity));
 }
 
-// A tween of one of the transform's Vec3 properties, through its accessors.
+// A tween of one of the transform's Vec3 properties, through its accessors. The accessor is a
+// template argument so that the function object holds only the transform and fits inside
+// std::function (no allocation of its own, nothing more to fetch from memory on every step).
 using Read = Vec3 (Transform::*)() const;
 using Write = void (Transform::*)(Vec3);
 
-std::function<Vec3()> Reader(Transform* t, Read read) {
-  return [t, read] { return (t->*read)(); };
+template <Read kRead>
+std::function<Vec3()> Reader(Transform* t) {
+  return [t] { return (t->*kRead)(); };
 }
-std::function<void(Vec3)> Writer(Transform* t, Write write) {
-  return [t, write](Vec3 v) { (t->*write)(v); };
+template <Write kWrite>
+std::function<void(Vec3)> Writer(Transform* t) {
+  return [t](Vec3 v) { (t->*kWrite)(v); };
 }
 
 }  // namespace
@@ -83,15 +87,15 @@ template Tween Tweens::Punch<Vec3>(Object*, Getter<Vec3>, Setter<Vec3>, Vec3, fl
 Tween Tweens::Move(Transform& transform, Vec3 end, float duration) {
   Transform* t = &transform;
   return Start("Move", t,
-               MakeTo<Vec3>(Reader(t, &Transform::position), Writer(t, &Transform::SetPosition),
+               MakeTo<Vec3>(Reader<&Transform::position>(t), Writer<&Transform::SetPosition>(t),
                             end, duration));
 }
 
 Tween Tweens::LocalMove(Transform& transform, Vec3 end, float duration) {
   Transform* t = &transform;
   return Start("LocalMove", t,
-               MakeTo<Vec3>(Reader(t, &Transform::localPosition),
-                            Writer(t, &Transform::SetLocalPosition), end, duration));
+               MakeTo<Vec3>(Reader<&Transform::localPosition>(t),
+                            Writer<&Transform::SetLocalPosition>(t), end, duration));
 }
 
 namespace {
@@ -119,7 +123,7 @@ Tween Tweens::LocalMoveY(Transform& transform, float end, float duration) {
 Tween Tweens::Scale(Transform& transform, Vec3 end, float duration) {
   Transform* t = &transform;
   return Start("Scale", t,
-               MakeTo<Vec3>(Reader(t, &Transform::localScale), Writer(t, &Transform::SetLocalScale),
+               MakeTo<Vec3>(Reader<&Transform::localScale>(t), Writer<&Transform::SetLocalScale>(t),
                             end, duration));
 }
 
@@ -130,16 +134,16 @@ Tween Tweens::Scale(Transform& transform, float end, float duration) {
 Tween Tweens::Rotate(Transform& transform, Vec3 end, float duration) {
   Transform* t = &transform;
   return Start("Rotate", t,
-               MakeTo<Vec3>(Reader(t, &Transform::eulerAngles),
-                            Writer(t, &Transform::SetEulerAngles), end, duration, Path::ShortWay));
+               MakeTo<Vec3>(Reader<&Transform::eulerAngles>(t),
+                            Writer<&Transform::SetEulerAngles>(t), end, duration, Path::ShortWay));
 }
 
 Tween Tweens::LocalRotate(Transform& transform, Vec3 end, float duration) {
   Transform* t = &transform;
   return Start(
       "LocalRotate", t,
-      MakeTo<Vec3>(Reader(t, &Transform::localEulerAngles),
-                   Writer(t, &Transform::SetLocalEulerAngles), end, duration, Path::ShortWay));
+      MakeTo<Vec3>(Reader<&Transform::localEulerAngles>(t),
+                   Writer<&Transform::SetLocalEulerAngles>(t), end, duration, Path::ShortWay));
 }
 
 Tween Tweens::RotateBy(Transform& transform, Vec3 by, float duration) {
@@ -151,7 +155,7 @@ Tween Tweens::PunchPosition(Transform& transform, Vec3 punch, float duration, in
   Transform* t = &transform;
   return Start(
       "PunchPosition", t,
-      MakePunch<Vec3>(Reader(t, &Transform::localPosition), Writer(t, &Transform::SetLocalPosition),
+      MakePunch<Vec3>(Reader<&Transform::localPosition>(t), Writer<&Transform::SetLocalPosition>(t),
                       punch, duration, vibrato, elasticity));
 }
 
@@ -160,7 +164,7 @@ Tween Tweens::PunchScale(Transform& transform, Vec3 punch, float duration, int v
   Transform* t = &transform;
   return Start(
       "PunchScale", t,
-      MakePunch<Vec3>(Reader(t, &Transform::localScale), Writer(t, &Transform::SetLocalScale),
+      MakePunch<Vec3>(Reader<&Transform::localScale>(t), Writer<&Transform::SetLocalScale>(t),
                       punch, duration, vibrato, elasticity));
 }
 
@@ -168,8 +172,8 @@ Tween Tweens::PunchRotation(Transform& transform, Vec3 punch, float duration, in
                             float elasticity) {
   Transform* t = &transform;
   return Start("PunchRotation", t,
-               MakePunch<Vec3>(Reader(t, &Transform::localEulerAngles),
-                               Writer(t, &Transform::SetLocalEulerAngles), punch, duration, vibrato,
+               MakePunch<Vec3>(Reader<&Transform::localEulerAngles>(t),
+                               Writer<&Transform::SetLocalEulerAngles>(t), punch, duration, vibrato,
                                elasticity));
 }
 

@@ -140,6 +140,67 @@ INSTANTIATE_TEST_SUITE_P(
                 {"A-B", "B-A"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct BeginCase {
+  const char* name;
+  std::function<void(BoxCollider2D& a, GameObject& aParent)> begin;
+};
+
+void PrintTo(const BeginCase& c, std::ostream* os) { *os << c.name; }
+
+class ContactBegin : public TriggerTest, public ::testing::WithParamInterface<BeginCase> {};
+
+TEST_P(ContactBegin, ShapesFollowEveryChangeMadeBetweenPasses) {
+  GameObject* aParent = GameObject::Create("Parent");
+  BoxCollider2D* a = Box("A", 0, 0, &aParent->transform());
+  Box("B", 2);
+  EXPECT_EQ(Frame(), Log{});
+  EXPECT_EQ(Frame(), Log{}) << "settled";
+  GetParam().begin(*a, *aParent);
+  a->transform().position();  // the world matrix is brought up to date before the pass
+  EXPECT_EQ(Sorted(Frame()), (Log{"A+B", "B+A"}));
+  EXPECT_EQ(Frame(), Log{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, ContactBegin,
+    ::testing::Values(BeginCase{"MovingTheObject",
+                                [](BoxCollider2D& a, GameObject&) {
+                                  a.transform().SetLocalPosition({1.5f, 0, 0});
+                                }},
+                      BeginCase{"MovingAnAncestor",
+                                [](BoxCollider2D&, GameObject& p) {
+                                  p.transform().SetLocalPosition({1.5f, 0, 0});
+                                }},
+                      BeginCase{"ScalingAnAncestor",
+                                [](BoxCollider2D&, GameObject& p) {
+                                  p.transform().SetLocalScale({4, 1, 1});
+                                }},
+                      BeginCase{"GrowingTheBox",
+                                [](BoxCollider2D& a, GameObject&) {
+                                  a.size = {4, 1};
+                                }},
+                      BeginCase{"ShiftingTheOffset",
+                                [](BoxCollider2D& a, GameObject&) {
+                                  a.offset = {1.5f, 0};
+                                }},
+                      BeginCase{"Reparenting",
+                                [](BoxCollider2D& a, GameObject&) {
+                                  GameObject* shifted = GameObject::Create("Shifted");
+                                  shifted->transform().SetLocalPosition({1.5f, 0, 0});
+                                  a.transform().SetParent(&shifted->transform(), false);
+                                }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TriggerTest, SwitchingTriggersOffAndOnEndsAndBeginsContacts) {
+  BoxCollider2D* a = Box("A", 0);
+  BoxCollider2D* b = Box("B", 0.5f);
+  Frame();
+  a->isTrigger = b->isTrigger = false;
+  EXPECT_EQ(Sorted(Frame()), (Log{"A-B", "B-A"})) << "two solids make no contact";
+  b->isTrigger = true;
+  EXPECT_EQ(Sorted(Frame()), (Log{"A+B", "B+A"}));
+}
+
 TEST_F(TriggerTest, ReactivationFindsContactsAfreshEvenInTheSameFrame) {
   GameObject& a = Box("A", 0)->gameObject();
   BoxCollider2D* b = Box("B", 0.5f);

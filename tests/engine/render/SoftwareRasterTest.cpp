@@ -1,7 +1,7 @@
 // The software renderer at the device level: exact texels of upright copies, clipping at the
 // image and viewport edges, mirrors and quarter turns, the fill rule of polygons, and the
-// integer blending (one pixel against hand-computed values, the grouped row loops against the
-// pixel-by-pixel reference).
+// integer blending (one pixel against hand-computed values, the grouped row and bilinear loops
+// against the pixel-by-pixel reference).
 
 #include <gtest/gtest.h>
 
@@ -232,6 +232,44 @@ TEST(PixelRows, GroupedLoopsMatchThePixelByPixelMaths) {
            [&](int i) { return pixel::Over(dst[i], pixel::Scale(src[i], alpha)); }, "faded");
     expect([&](std::uint32_t* out) { pixel::BlendColorRow(out, color, count); },
            [&](int i) { return pixel::Over(dst[i], color); }, "colour");
+  }
+}
+
+TEST(PixelRows, BilinearGroupsMatchThePixelByPixelMaths) {
+  std::mt19937 random(9);
+  // Opaque, clear and part-transparent texels, so that groups mix all three.
+  auto premultiplied = [&] {
+    std::uint32_t kind = random() % 4;
+    std::uint32_t a = kind == 0 ? 255 : kind == 1 ? 0 : random() % 256;
+    return pixel::Premultiply(random() % 256, random() % 256, random() % 256, a);
+  };
+  constexpr int kSide = 6;
+  std::vector<std::uint32_t> texture(kSide * kSide);
+  for (int trial = 0; trial < 400; ++trial) {
+    for (std::uint32_t& t : texture) t = trial % 5 == 0 ? pixel::kOpaqueWhite : premultiplied();
+    const std::uint32_t* texels[pixel::kRowGroup];
+    pixel::GroupWeights wx, wy;
+    std::uint32_t dst[pixel::kRowGroup];
+    for (int k = 0; k < pixel::kRowGroup; ++k) {
+      texels[k] = texture.data() + (random() % (kSide - 1)) * kSide + random() % (kSide - 1);
+      wx[k] = static_cast<std::uint16_t>(random() % 256);
+      wy[k] = static_cast<std::uint16_t>(random() % 256);
+      dst[k] = premultiplied();
+    }
+    const bool tinted = trial % 2 == 1;
+    const std::uint32_t tint = tinted ? premultiplied() : pixel::kOpaqueWhite;
+    std::uint32_t out[pixel::kRowGroup];
+    std::copy(dst, dst + pixel::kRowGroup, out);
+    if (tinted)
+      pixel::BilinearOverGroup<true>(out, texels, kSide, wx, wy, tint);
+    else
+      pixel::BilinearOverGroup<false>(out, texels, kSide, wx, wy, tint);
+    for (int k = 0; k < pixel::kRowGroup; ++k) {
+      const std::uint32_t* t = texels[k];
+      std::uint32_t sample = pixel::Bilinear(t[0], t[1], t[kSide], t[kSide + 1], wx[k], wy[k]);
+      if (tinted) sample = pixel::Modulate(sample, tint);
+      ASSERT_EQ(out[k], pixel::Over(dst[k], sample)) << "trial " << trial << " pixel " << k;
+    }
   }
 }
 

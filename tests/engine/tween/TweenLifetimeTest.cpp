@@ -135,15 +135,21 @@ TEST_F(TweenLifetimeTest, CallbacksMayMakeAndKillTweens) {
   GameObject* other = GameObject::Create("other");
   std::vector<std::string> calls;
   std::int64_t madeFrame = 0;
+  int playing = -1;
+  // Finishes in the same phase as the tween whose callback looks through the list, ahead of a
+  // tween still playing.
+  Tweens::LocalMoveX(GameObject::Create("third")->transform(), 1, 0.1f);
   Tweens::LocalMoveX(other->transform(), 1, 1).OnComplete([&] { calls.push_back("killed one"); });
   Tweens::LocalMoveX(t, 1, 0.1f).OnComplete([&] {
     madeFrame = Time::frameCount();
     Tweens::Kill(&other->transform());
     Tweens::LocalMoveY(t, 7, 0).OnComplete(
         [&] { calls.push_back("made at " + std::to_string(Time::frameCount() - madeFrame)); });
+    playing = TweenSystem::Current().playingCount();
   });
   Run(0.1);
   EXPECT_TRUE(calls.empty()) << "a tween made in a callback waits for the next tween phase";
+  EXPECT_EQ(playing, 1) << "only the tween just made";
   EXPECT_EQ(t.localPosition().y, 0.0f);
   app.Step();
   EXPECT_EQ(calls, std::vector<std::string>{"made at 1"});
