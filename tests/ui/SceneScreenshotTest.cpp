@@ -3,6 +3,7 @@
 // renderer learnt to keep unchanged pixels between frames).
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <ostream>
@@ -29,10 +30,11 @@ class SceneScreenshotTest : public ::testing::TestWithParam<Shot> {};
 
 TEST_P(SceneScreenshotTest, MatchesTheReferencePixels) {
   const Shot& shot = GetParam();
-  // One folder per case: ctest runs the cases in parallel processes.
-  std::filesystem::path dir =
-      std::filesystem::path(::testing::TempDir()) /
-      ("orchard-shot-" + std::string(shot.scene) + std::to_string(shot.frames));
+  // One folder per case and process: ctest runs the cases in parallel processes, and copies of
+  // the suite may run at once (the launcher locks its data folder).
+  std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) /
+                              ("orchard-shot-" + std::string(shot.scene) +
+                               std::to_string(shot.frames) + "-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   std::filesystem::path path = dir / shot.reference;
   auto parsed = ParseCommandLine({"--headless", "--scene", shot.scene, "--frames",
