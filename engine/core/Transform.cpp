@@ -61,10 +61,9 @@ void Transform::MarkDirty() {
   if (!worldDirty_) {
     worldDirty_ = true;
     worldChanges_ += 1u;
-    
     for (Transform* child : children_) child->MarkDirty();
   }
-  OnTransformChanged();
+  if (notifiesChanges_) OnTransformChanged();
 }
 
 Transform& Transform::root() {

@@ -73,15 +73,20 @@ class Transform : public Component {
   void MarkDirty();
   void AttachTo(Transform* parent);  // hierarchy links only
 
+  // What every frame's moves read and write, side by side so that a move touches one cache
+  // line; the world matrix, the euler angles and the children follow.
   Vec3 localPosition_;
-  Vec3 localEuler_;
   Quat localRotation_;
   Vec3 localScale_ = Vec3::One();
-  Runtime<Transform*> parent_;
-  Runtime<std::vector<Transform*>> children_;
-  mutable Runtime<Mat4> world_;
   mutable Runtime<bool> worldDirty_{true};
+  /// False for a type known not to override OnTransformChanged (set by GameObject), so that a
+  /// move needs no virtual call; the type decides it, so copies keep it.
+  bool notifiesChanges_ = true;
   Runtime<unsigned> worldChanges_;
+  Runtime<Transform*> parent_;
+  mutable Runtime<Mat4> world_;
+  Vec3 localEuler_;
+  Runtime<std::vector<Transform*>> children_;
 };
 
 }  // namespace engine
