@@ -42,9 +42,10 @@ class CallList {
     __builtin_prefetch(&e.component->state_);
     __builtin_prefetch(e.object);
   }
-  /// Starts loading entry i's transform; best called once its object is likely cached.
+  /// Starts loading entry i's transform (what a move of it touches); best called once its
+  /// object is likely cached.
   void PrefetchTransform(std::size_t i) const {
-    if (const GameObject* go = entries_[i].object) __builtin_prefetch(&go->transform());
+    if (const GameObject* go = entries_[i].object) go->transform().PrefetchLocalState();
   }
   /// The live components in order, holes skipped: a copy that hooks may not change.
   std::vector<Component*> Snapshot() const;

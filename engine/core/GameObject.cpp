@@ -38,6 +38,7 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
 
 GameObject* GameObject::Create(std::string name, Transform* parent, std::unique_ptr<Transform> t,
                                Cloner cloner) {
+  t->notifiesChanges_ = cloner->notifiesTransformChanges;
   return Core().CreateObject(std::move(name), parent, std::move(t), cloner, true);
 }
 

@@ -116,11 +116,13 @@ class GameObject final : public Object {
   friend std::vector<std::string> AuthoredStateDifferences(const GameObject&, const GameObject&);
   /// What a component's concrete type can do: copy itself, compare its authored state
   /// (nullopt when the type declares no comparison of its own), and which per-frame hooks it
-  /// overrides (bits of detail::CallListId).
+  /// overrides (bits of detail::CallListId), and for a transform whether it may override
+  /// OnTransformChanged.
   struct ComponentType {
     std::unique_ptr<Component> (*copy)(const Component&);
     std::optional<bool> (*sameAuthored)(const Component&, const Component&);
     std::uint8_t calls;
+    bool notifiesTransformChanges;
   };
   using Cloner = const ComponentType*;
   GameObject(std::string name, std::unique_ptr<Transform> transform);
@@ -165,8 +167,15 @@ class GameObject final : public Object {
                                      (guis ? 1u << detail::kGuiList : 0u));
   }
   template <class T>
+  static constexpr bool NotifiesTransformChanges() {
+    return !requires {
+      requires std::is_same_v<decltype(&T::OnTransformChanged), void (Transform::*)()>;
+    };
+  }
+  template <class T>
   static Cloner TypeOf() {
-    static constexpr ComponentType type{&CloneOf<T>, &SameAuthoredOf<T>, CallsOf<T>()};
+    static constexpr ComponentType type{&CloneOf<T>, &SameAuthoredOf<T>, CallsOf<T>(),
+                                        NotifiesTransformChanges<T>()};
     return &type;
   }
   template <class T>
@@ -178,15 +187,16 @@ class GameObject final : public Object {
       CollectInChildren<T>(child->gameObject(), includeInactive, out);
   }
 
-  std::string name_;
-  std::string tag_ = "Untagged";
-  int layer_ = 0;
+  // What every frame reads first, beside the object's header; the names follow.
+  Transform* transform_ = nullptr;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;
   bool destroyRequested_ = false;
-  bool dying_ = false;      // destroyRequested_ here or on an ancestor
+  bool dying_ = false;  // destroyRequested_ here or on an ancestor
+  int layer_ = 0;
   Scene* scene_ = nullptr;  // for roots; children ask their root
-  Transform* transform_ = nullptr;
+  std::string name_;
+  std::string tag_ = "Untagged";
   std::vector<std::unique_ptr<Component>> components_;
   std::vector<Cloner> cloners_;  // parallel to components_
   std::size_t registryIndex_ = 0;

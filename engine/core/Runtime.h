@@ -22,8 +22,8 @@
 // class is held by value.
 
 #include <array>
+#include <atomic>
 #include <concepts>
-#include <memory>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -31,22 +31,6 @@
 namespace engine {
 
 namespace detail {
-
-/// What a copy of a Runtime<T> starts from: the value it was initialised with, or T{}. Only a
-/// member given an initial value keeps one (shared by its copies), so move-only types work.
-template <class T>
-class FreshValue {
- public:
-  FreshValue() = default;
-  explicit FreshValue(const T& initial)
-      : initial_(std::make_shared<const T>(initial)), make_(&CopyOf) {}
-  T Make() const { return make_ ? make_(initial_.get()) : T{}; }
-
- private:
-  static T CopyOf(const void* initial) { return *static_cast<const T*>(initial); }
-  std::shared_ptr<const void> initial_;
-  T (*make_)(const void*) = nullptr;
-};
 
 /// Set on this thread while a component is copied (GameObject's cloner): Runtime members start
 /// fresh then, and copy their value in any other copy (a local snapshot, a callback's capture).
@@ -82,6 +66,35 @@ template <class T, class A>
 struct Comparable<std::vector<T, A>> : Comparable<T> {};
 template <class T, std::size_t N>
 struct Comparable<std::array<T, N>> : Comparable<T> {};
+
+/// What a copy of a Runtime<T> starts from: the value it was initialised with, or T{}. Only a
+/// member given an initial value keeps one, on the heap and shared by its copies, so that a
+/// member without one costs a single null pointer and move-only types work.
+template <class T>
+class FreshValue {
+ public:
+  FreshValue() = default;
+  explicit FreshValue(const T& initial) : initial_(new Shared{{1}, initial}) {}
+  FreshValue(const FreshValue& other) noexcept : initial_(other.initial_) {
+    if (initial_) initial_->refs.fetch_add(1, std::memory_order_relaxed);
+  }
+  FreshValue& operator=(const FreshValue&) = delete;
+  ~FreshValue() {
+    if (initial_ && initial_->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) delete initial_;
+  }
+  T Make() const {
+    if constexpr (Copyable<T>::value)
+      if (initial_) return initial_->value;
+    return T{};
+  }
+
+ private:
+  struct Shared {
+    std::atomic<long> refs;
+    const T value;
+  };
+  Shared* initial_ = nullptr;
+};
 
 template <class T>
 bool RuntimeEqual(const T& a, const T& b) {

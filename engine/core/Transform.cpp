@@ -48,23 +48,22 @@ Vec3 Transform::lossyScale() const {
 }
 
 const Mat4& Transform::localToWorldMatrix() const {
-  if (worldDirty_) {
+  if (worldState_.dirty) {
     Mat4 local = Mat4::TRS(localPosition_, localRotation_, localScale_);
     world_ = parent_ ? parent_->localToWorldMatrix() * local : local;
-    worldDirty_ = false;
+    worldState_.dirty = false;
   }
   return world_;
 }
 
 void Transform::MarkDirty() {
   // A dirty transform's descendants are all dirty already.
-  if (!worldDirty_) {
-    worldDirty_ = true;
-    worldChanges_ += 1u;
-    
+  if (!worldState_.dirty) {
+    worldState_.dirty = true;
+    worldState_.changes += 1u;
     for (Transform* child : children_) child->MarkDirty();
   }
-  OnTransformChanged();
+  if (notifiesChanges_) OnTransformChanged();
 }
 
 Transform& Transform::root() {
@@ -163,7 +162,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     gameObject().scene_ = scene;
     scene->roots_.push_back(&gameObject());
   }
-  worldDirty_ = false;  // force MarkDirty to reach the subtree
+  worldState_.dirty = false;  // force MarkDirty to reach the subtree
   MarkDirty();
   if (worldPositionStays) {
     Vec3 parentScale = parent ? parent->lossyScale() : Vec3::One();

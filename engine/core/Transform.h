@@ -38,9 +38,11 @@ class Transform : public Component {
   Vec3 lossyScale() const;
 
   const Mat4& localToWorldMatrix() const;
+  /// Starts loading what a move reads and writes into the cache, for walks over many objects.
+  void PrefetchLocalState() const { __builtin_prefetch(&localPosition_); }
   /// Counts the changes that dirtied the world matrix (of this transform or an ancestor), so that
   /// something computed from the matrix can tell whether it is stale.
-  unsigned worldChanges() const { return worldChanges_; }
+  unsigned worldChanges() const { return worldState_.changes; }
   Mat4 worldToLocalMatrix() const { return localToWorldMatrix().Inverse(); }
   Vec3 TransformPoint(Vec3 local) const { return localToWorldMatrix().MultiplyPoint(local); }
   Vec3 InverseTransformPoint(Vec3 world) const { return worldToLocalMatrix().MultiplyPoint(world); }
@@ -73,15 +75,26 @@ class Transform : public Component {
   void MarkDirty();
   void AttachTo(Transform* parent);  // hierarchy links only
 
-  Vec3 localPosition_;
-  Vec3 localEuler_;
+  /// The world matrix's bookkeeping; a copy starts dirty with no changes counted.
+  struct WorldState {
+    unsigned changes = 0;  // see worldChanges()
+    bool dirty = true;
+    bool operator==(const WorldState&) const = default;
+  };
+
+  Runtime<Transform*> parent_;
+  // What every frame's moves read and write, on a cache line of their own.
+  alignas(64) Vec3 localPosition_;
   Quat localRotation_;
   Vec3 localScale_ = Vec3::One();
-  Runtime<Transform*> parent_;
-  Runtime<std::vector<Transform*>> children_;
+  /// False for a type known not to override OnTransformChanged (set by GameObject), so that a
+  /// move needs no virtual call; the type decides it, so copies keep it.
+  bool notifiesChanges_ = true;
+  mutable Runtime<WorldState> worldState_;
+  // The rest.
   mutable Runtime<Mat4> world_;
-  mutable Runtime<bool> worldDirty_{true};
-  Runtime<unsigned> worldChanges_;
+  Vec3 localEuler_;
+  Runtime<std::vector<Transform*>> children_;
 };
 
 }  // namespace engine

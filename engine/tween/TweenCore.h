@@ -34,7 +34,6 @@ class TweenCore {
   int loops = 1;  ///< -1: forever
   LoopType loopType = LoopType::Restart;
   bool realTime = false;
-  std::function<void()> onComplete;
   /// The timeline this tween belongs to (which owns it), or nullptr at the top level.
   TweenCore* parent = nullptr;
   /// Time::frameCount() when the tween was made: no time passes for it in that frame.
@@ -103,6 +102,10 @@ class TweenCore {
   bool played_ = false;
   bool busy_ = false;
   bool completeRequested_ = false;
+
+ public:
+  // Read once at the end, so kept after what every update reads.
+  std::function<void()> onComplete;
 };
 
 }  // namespace engine::detail

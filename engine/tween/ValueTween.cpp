@@ -8,17 +8,17 @@ namespace engine::detail {
 
 template <class T>
 ValueTween<T>::ValueTween(Getter getter, Setter setter, T end, float duration, Path path)
-    : getter_(std::move(getter)), setter_(std::move(setter)), endSetting_(end), path_(path) {
+    : setter_(std::move(setter)), path_(path), endSetting_(end), getter_(std::move(getter)) {
   SetLoopDuration(std::max(duration, 0.0f));
 }
 
 template <class T>
 ValueTween<T>::ValueTween(Getter getter, Setter setter, T punch, float duration, PunchCurve curve)
-    : getter_(std::move(getter)),
-      setter_(std::move(setter)),
-      endSetting_(punch),
+    : setter_(std::move(setter)),
+      punch_(std::make_unique<const PunchCurve>(std::move(curve))),
       path_(Path::Straight),
-      punch_(std::move(curve)) {
+      endSetting_(punch),
+      getter_(std::move(getter)) {
   SetLoopDuration(std::max(duration, 0.0f));
 }
 

@@ -4,7 +4,7 @@
 // it) and from then on writes start → end along its ease, or shakes about the start (punch).
 
 #include <functional>
-#include <optional>
+#include <memory>
 
 #include "engine/tween/PunchCurve.h"
 #include "engine/tween/TweenCore.h"
@@ -32,15 +32,16 @@ class ValueTween final : public TweenCore {
  private:
   void ReadStart();
 
-  Getter getter_;
+  // What every update reads first, then what only the first update needs.
   Setter setter_;
-  T endSetting_;
-  Path path_;
-  std::optional<PunchCurve> punch_;
   bool hasStart_ = false;
   T start_{};
   T end_{};
   T change_{};
+  std::unique_ptr<const PunchCurve> punch_;  // null for a straight tween
+  Path path_;
+  T endSetting_;
+  Getter getter_;
 };
 
 }  // namespace engine::detail
