@@ -198,8 +198,23 @@ void Physics2DSystem::SwapRemove(Collider2D& c, int k) {
   list.pop_back();
 }
 
+bool Physics2DSystem::HasListeners(Collider2D& c) {
+  Collider2D::Runtime& rt = c.runtime_;
+  const std::uint64_t version = Engine::Current().hierarchyVersion() + 1;
+  if (rt.listenersFoundAt != version) {
+    rt.listenersFoundAt = version;
+    rt.hasListeners = std::ranges::any_of(c.gameObject().components(), [](const auto& component) {
+      return ComponentEvents::HasTriggerHooks(*component) &&
+             !dynamic_cast<const Collider2D*>(component.get());
+    });
+  }
+  return rt.hasListeners;
+}
+
 void Physics2DSystem::Deliver(const Report& r, bool enter) {
-  if (r.receiver->runtime_.index < 0 || !r.receiver->isActiveAndEnabled()) return;
+  if (r.receiver->runtime_.index < 0 || !HasListeners(*r.receiver) ||
+      !r.receiver->isActiveAndEnabled())
+    return;
   // Components are only removed in the destroy pass; ones added by a handler are not called.
   // The first is the transform, which has no trigger hooks; the receiving collider has none
   // either.
@@ -207,7 +222,9 @@ void Physics2DSystem::Deliver(const Report& r, bool enter) {
   const std::size_t count = components.size();
   for (std::size_t i = 1; i < count; ++i) {
     Component& target = *components[i];
-    if (&target == r.receiver || !target.isActiveAndEnabled()) continue;  // colliders do not listen
+    if (&target == r.receiver || !ComponentEvents::HasTriggerHooks(target) ||
+        !target.isActiveAndEnabled())
+      continue;
     if (enter)
       ComponentEvents::TriggerEnter(target, *r.other);
     else

@@ -79,6 +79,9 @@ class Physics2DSystem final : public EngineSystem {
   void AddContact(Collider2D& a, Collider2D& b);
   static void RemoveContactAt(Collider2D& c, int k);
   static void SwapRemove(Collider2D& c, int k);
+  /// Whether any component of the collider's object may handle trigger contacts; kept until the
+  /// hierarchy changes (a component added or destroyed).
+  static bool HasListeners(Collider2D& c);
   static void Deliver(const Report& report, bool enter);
 
   std::vector<Collider2D*> colliders_;

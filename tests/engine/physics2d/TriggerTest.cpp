@@ -89,6 +89,22 @@ TEST_F(TriggerTest, WhatMakesAContact) {
   EXPECT_EQ(std::count(log.begin(), log.end(), "Child+Far"), 1) << "the parent's scale counts";
 }
 
+// Objects without a listener are skipped; one that gains a listener, directly or through a
+// base class, hears the contacts that end or begin afterwards.
+TEST_F(TriggerTest, AListenerAddedLaterHearsLaterContacts) {
+  struct InheritedLog : ContactLog {
+    using ContactLog::ContactLog;
+  };
+  Box("A", 0);
+  GameObject* quiet = GameObject::Create("Quiet");
+  quiet->AddComponent<BoxCollider2D>()->isTrigger = true;
+  EXPECT_EQ(Frame(), Log{"A+Quiet"});
+  quiet->AddComponent<InheritedLog>(&log);
+  quiet->transform().SetLocalPosition({3, 0, 0});
+  EXPECT_EQ(Sorted(Frame()), (Log{"A-Quiet", "Quiet-A"}));
+  quiet->transform().SetLocalPosition({0.5f, 0, 0});
+  EXPECT_EQ(Sorted(Frame()), (Log{"A+Quiet", "Quiet+A"}));
+}
 struct EndCase {
   const char* name;
   std::function<void(GameObject& a, GameObject& aParent)> end;
