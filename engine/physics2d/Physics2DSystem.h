@@ -50,7 +50,16 @@ class Physics2DSystem final : public EngineSystem {
     unsigned changedInPass = 0;  // the last pass that found the shape or a setting changed
     bool valid = false;          // built at all
     bool isTrigger = false;
-    bool included = false;  // takes part in the pass: not being destroyed, shape not empty
+    bool included = false;    // takes part in the pass: not being destroyed, shape not empty
+    bool destroying = false;  // as of this pass's shape update
+  };
+  // A contact as listed by one side: each contact is listed by both, each entry knowing where
+  // the other's is. Indices, so that the bookkeeping reads these arrays rather than the
+  // colliders themselves.
+  struct Contact {
+    int other;      // index in colliders_
+    int backIndex;  // of the same contact in other's list
+    unsigned seenInPass;
   };
   struct Report {
     Collider2D* receiver;
@@ -61,6 +70,9 @@ class Physics2DSystem final : public EngineSystem {
   void Register(Collider2D& c);
   /// Drops the collider's contacts; its partners get an exit in the next pass.
   void Unregister(Collider2D& c);
+  /// Moves the last collider into slot `index`, which is free of contacts, and shrinks the lists.
+  void RemoveSlot(int index);
+  std::vector<Collider2D*> ContactsOf(int index) const;
   /// The collider is about to be freed: exits still due about it are reported now.
   void Forget(Collider2D& c);
 
@@ -71,14 +83,12 @@ class Physics2DSystem final : public EngineSystem {
   void FindContacts();
   /// Lists the colliders that take part in the pass, with their bounds.
   void CollectEntries();
-  /// Whether the collider's shape or settings changed in this pass.
-  bool Changed(const Collider2D& c) const;
   bool ChangedIndex(int index) const { return built_[index].changedInPass == pass_; }
-  void Touch(Collider2D& a, Collider2D& b);
-  void EndContacts(Collider2D& c);
-  void AddContact(Collider2D& a, Collider2D& b);
-  static void RemoveContactAt(Collider2D& c, int k);
-  static void SwapRemove(Collider2D& c, int k);
+  void Touch(int a, int b);
+  void EndContacts(int index);
+  void AddContact(int a, int b);
+  void RemoveContactAt(int index, int k);
+  void SwapRemove(int index, int k);
   /// Whether any component of the collider's object may handle trigger contacts; kept until the
   /// hierarchy changes (a component added or destroyed).
   static bool HasListeners(Collider2D& c);
@@ -86,10 +96,11 @@ class Physics2DSystem final : public EngineSystem {
 
   std::vector<Collider2D*> colliders_;
   unsigned pass_ = 0;
-  std::vector<Built> built_;     // parallel to colliders_
-  std::vector<Shape2D> shapes_;  // parallel to colliders_
-  std::vector<int> entries_;     // indices into colliders_ of the colliders in the pass
-  std::vector<Aabb2D> bounds_;   // parallel to entries_
+  std::vector<Built> built_;                    // parallel to colliders_
+  std::vector<Shape2D> shapes_;                 // parallel to colliders_
+  std::vector<std::vector<Contact>> contacts_;  // parallel to colliders_
+  std::vector<int> entries_;    // indices into colliders_ of the colliders in the pass
+  std::vector<Aabb2D> bounds_;  // parallel to entries_
   BroadPhaseGrid grid_;
   bool contactsChanged_ = false;  // a collider came or went since the last pass
   std::vector<Report> enters_;
