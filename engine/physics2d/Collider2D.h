@@ -8,7 +8,6 @@
 // collider; two triggers meet without any body component. Colliders on the same object never
 // meet each other. A copy has the same settings and no contacts.
 
-#include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -58,10 +57,6 @@ class Collider2D : public Component {
     int index = -1;  // in the system's list of colliders, which also holds the contacts
     std::vector<Collider2D*> exitsDue;   // partners switched off: their exits come next pass
     std::vector<Collider2D*> exitsOwed;  // colliders that are due an exit about this one
-    // Whether a component of the object (other than colliders) listens for trigger contacts, as
-    // found at hierarchy version listenersFoundAt - 1 (0: not looked at yet).
-    std::uint64_t listenersFoundAt = 0;
-    bool hasListeners = false;
   };
   Runtime runtime_;
 };

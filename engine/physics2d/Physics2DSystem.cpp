@@ -28,7 +28,9 @@ void Physics2DSystem::Unregister(Collider2D& c) {
   contactsChanged_ = true;
   std::vector<Contact>& contacts = contacts_[rt.index];
   while (!contacts.empty()) {
-    Collider2D* partner = colliders_[contacts.back().other];
+    const int partnerIndex = contacts.back().other;
+    Collider2D* partner = colliders_[partnerIndex];
+    built_[partnerIndex].exitsDue = true;
     RemoveContactAt(rt.index, static_cast<int>(contacts.size()) - 1);
     partner->runtime_.exitsDue.push_back(&c);
     rt.exitsOwed.push_back(partner);
@@ -69,7 +71,7 @@ void Physics2DSystem::Forget(Collider2D& c) {
   owed.swap(c.runtime_.exitsOwed);
   for (Collider2D* receiver : owed) {
     std::erase(receiver->runtime_.exitsDue, &c);
-    Deliver({receiver, &c}, false);
+    Deliver({receiver, &c, -1, -1}, false);
   }
 }
 
@@ -105,7 +107,7 @@ void Physics2DSystem::RunTriggerPass() {
   // next pass reads.
   for (const Report& r : enters_) {
     Deliver(r, true);
-    Deliver({r.other, r.receiver}, true);
+    Deliver({r.other, r.receiver, r.otherSlot, r.receiverSlot}, true);
   }
   for (const Report& r : exits_) Deliver(r, false);
   enters_.clear();
@@ -173,17 +175,19 @@ void Physics2DSystem::Touch(int a, int b) {
       return;
     }
   AddContact(a, b);
-  enters_.push_back({colliders_[a], colliders_[b]});
+  enters_.push_back({colliders_[a], colliders_[b], a, b});
 }
 
 void Physics2DSystem::EndContacts(int index) {
-  Collider2D& c = *colliders_[index];
-  Collider2D::Runtime& rt = c.runtime_;
-  for (Collider2D* other : rt.exitsDue) {
-    std::erase(other->runtime_.exitsOwed, &c);
-    exits_.push_back({&c, other});
+  Collider2D* c = colliders_[index];
+  if (built_[index].exitsDue) {
+    for (Collider2D* other : c->runtime_.exitsDue) {
+      std::erase(other->runtime_.exitsOwed, c);
+      exits_.push_back({c, other, index, -1});
+    }
+    c->runtime_.exitsDue.clear();
+    built_[index].exitsDue = false;
   }
-  rt.exitsDue.clear();
   const std::vector<Contact>& contacts = contacts_[index];
   const bool changed = ChangedIndex(index);
   // Backwards, so that the entry swapped into a removed slot has been looked at already.
@@ -192,8 +196,8 @@ void Physics2DSystem::EndContacts(int index) {
     if (contact.seenInPass == pass_ || !(changed || ChangedIndex(contact.other))) continue;
     RemoveContactAt(index, k);
     Collider2D* other = colliders_[contact.other];
-    if (!built_[index].destroying) exits_.push_back({&c, other});
-    if (!built_[contact.other].destroying) exits_.push_back({other, &c});
+    if (!built_[index].destroying) exits_.push_back({c, other, index, contact.other});
+    if (!built_[contact.other].destroying) exits_.push_back({other, c, contact.other, index});
   }
 }
 
@@ -222,23 +226,28 @@ void Physics2DSystem::SwapRemove(int index, int k) {
   list.pop_back();
 }
 
-bool Physics2DSystem::HasListeners(Collider2D& c) {
-  Collider2D::Runtime& rt = c.runtime_;
+int Physics2DSystem::SlotOf(const Collider2D& c, int slot) const {
+  if (slot >= 0 && slot < static_cast<int>(colliders_.size()) && colliders_[slot] == &c)
+    return slot;
+  return c.runtime_.index;
+}
+
+bool Physics2DSystem::HasListeners(int index) {
+  Built& b = built_[index];
   const std::uint64_t version = Engine::Current().hierarchyVersion() + 1;
-  if (rt.listenersFoundAt != version) {
-    rt.listenersFoundAt = version;
-    rt.hasListeners = std::ranges::any_of(c.gameObject().components(), [](const auto& component) {
+  if (b.listenersFoundAt != version) {
+    b.listenersFoundAt = version;
+    b.hasListeners = std::ranges::any_of(b.object->components(), [](const auto& component) {
       return ComponentEvents::HasTriggerHooks(*component) &&
              !dynamic_cast<const Collider2D*>(component.get());
     });
   }
-  return rt.hasListeners;
+  return b.hasListeners;
 }
 
 void Physics2DSystem::Deliver(const Report& r, bool enter) {
-  if (r.receiver->runtime_.index < 0 || !HasListeners(*r.receiver) ||
-      !r.receiver->isActiveAndEnabled())
-    return;
+  const int slot = SlotOf(*r.receiver, r.receiverSlot);
+  if (slot < 0 || !HasListeners(slot) || !r.receiver->isActiveAndEnabled()) return;
   // Components are only removed in the destroy pass; ones added by a handler are not called.
   // The first is the transform, which has no trigger hooks; the receiving collider has none
   // either.

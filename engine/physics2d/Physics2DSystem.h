@@ -21,6 +21,7 @@
 //  A scene change drops the contacts of the unloaded scene's colliders without exits.
 // Main thread only, like the rest of the engine.
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -52,6 +53,11 @@ class Physics2DSystem final : public EngineSystem {
     bool isTrigger = false;
     bool included = false;    // takes part in the pass: not being destroyed, shape not empty
     bool destroying = false;  // as of this pass's shape update
+    bool exitsDue = false;    // the collider's list of exits due may hold some
+    // Whether a component of the object other than a collider handles trigger contacts, as found
+    // at hierarchy version listenersFoundAt - 1 (0: not looked at yet).
+    bool hasListeners = false;
+    std::uint64_t listenersFoundAt = 0;
   };
   // A contact as listed by one side: each contact is listed by both, each entry knowing where
   // the other's is. Indices, so that the bookkeeping reads these arrays rather than the
@@ -61,9 +67,13 @@ class Physics2DSystem final : public EngineSystem {
     int backIndex;  // of the same contact in other's list
     unsigned seenInPass;
   };
+  // The slots are where the colliders were when the report was made (-1: unknown); a handler
+  // switching colliders off may have moved them since.
   struct Report {
     Collider2D* receiver;
     Collider2D* other;
+    int receiverSlot;
+    int otherSlot;
     bool operator==(const Report&) const = default;
   };
 
@@ -91,8 +101,10 @@ class Physics2DSystem final : public EngineSystem {
   void SwapRemove(int index, int k);
   /// Whether any component of the collider's object may handle trigger contacts; kept until the
   /// hierarchy changes (a component added or destroyed).
-  static bool HasListeners(Collider2D& c);
-  static void Deliver(const Report& report, bool enter);
+  bool HasListeners(int index);
+  /// Where the collider is now, given where it was (-1 when it is not registered).
+  int SlotOf(const Collider2D& c, int slot) const;
+  void Deliver(const Report& report, bool enter);
 
   std::vector<Collider2D*> colliders_;
   unsigned pass_ = 0;

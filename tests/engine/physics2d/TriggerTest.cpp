@@ -105,6 +105,40 @@ TEST_F(TriggerTest, AListenerAddedLaterHearsLaterContacts) {
   quiet->transform().SetLocalPosition({0.5f, 0, 0});
   EXPECT_EQ(Sorted(Frame()), (Log{"A+Quiet", "Quiet+A"}));
 }
+
+// A handler that switches colliders off and on moves others between the system's slots while
+// the pass's reports are still being delivered: each report still reaches its own receiver.
+TEST_F(TriggerTest, HandlersSwitchingCollidersDuringDeliveryKeepReportsWithTheirReceivers) {
+  auto quietBox = [](const std::string& name, float x) {
+    GameObject* go = GameObject::Create(name);
+    go->transform().SetLocalPosition({x, 20, 0});
+    auto* box = go->AddComponent<BoxCollider2D>();
+    box->isTrigger = true;
+    return box;
+  };
+  BoxCollider2D* off = quietBox("Off", 0);  // the first slot, freed by the handler
+  struct Switcher : ContactLog {
+    using ContactLog::ContactLog;
+    Collider2D* switchOff = nullptr;
+    Collider2D* switchOn = nullptr;
+    void OnTriggerEnter2D(Collider2D& other) override {
+      ContactLog::OnTriggerEnter2D(other);
+      switchOff->SetEnabled(false);  // the last collider moves into its slot
+      switchOn->SetEnabled(true);    // and this one takes the last slot
+    }
+  };
+  GameObject* a = GameObject::Create("A");
+  a->AddComponent<BoxCollider2D>()->isTrigger = true;
+  Box("B", 0.5f);
+  Box("C", 10, 10);  // reported after A and B: its cell comes later
+  Box("D", 10.5f, 10);
+  BoxCollider2D* late = quietBox("Late", 5);
+  late->SetEnabled(false);
+  auto* switcher = a->AddComponent<Switcher>(&log);
+  switcher->switchOff = off;
+  switcher->switchOn = late;
+  EXPECT_EQ(Sorted(Frame()), (Log{"A+B", "B+A", "C+D", "D+C"}));
+}
 struct EndCase {
   const char* name;
   std::function<void(GameObject& a, GameObject& aParent)> end;
