@@ -26,12 +26,12 @@ void Physics2DSystem::Unregister(Collider2D& c) {
   Collider2D::Runtime& rt = c.runtime_;
   if (rt.index < 0) return;
   contactsChanged_ = true;
-  std::vector<Contact>& contacts = contacts_[rt.index];
+  ContactList& contacts = contacts_[rt.index];
   while (!contacts.empty()) {
     const int partnerIndex = contacts.back().other;
     Collider2D* partner = colliders_[partnerIndex];
     built_[partnerIndex].exitsDue = true;
-    RemoveContactAt(rt.index, static_cast<int>(contacts.size()) - 1);
+    RemoveContactAt(rt.index, contacts.size() - 1);
     partner->runtime_.exitsDue.push_back(&c);
     rt.exitsOwed.push_back(partner);
   }
@@ -50,7 +50,7 @@ void Physics2DSystem::RemoveSlot(int index) {
     built_[index] = built_[last];
     shapes_[index] = shapes_[last];
     contacts_[index] = std::move(contacts_[last]);
-    for (const Contact& k : contacts_[index]) contacts_[k.other][k.backIndex].other = index;
+    for (const SlotContact& k : contacts_[index]) contacts_[k.other][k.backIndex].other = index;
   }
   colliders_.pop_back();
   built_.pop_back();
@@ -61,7 +61,7 @@ void Physics2DSystem::RemoveSlot(int index) {
 std::vector<Collider2D*> Physics2DSystem::ContactsOf(int index) const {
   std::vector<Collider2D*> out;
   out.reserve(contacts_[index].size());
-  for (const Contact& k : contacts_[index]) out.push_back(colliders_[k.other]);
+  for (const SlotContact& k : contacts_[index]) out.push_back(colliders_[k.other]);
   return out;
 }
 
@@ -84,8 +84,7 @@ void Physics2DSystem::OnSceneUnloading() {
     Collider2D::Runtime& rt = c->runtime_;
     const bool unloaded = inUnloadingScene(c);
     if (unloaded)
-      while (!contacts_[i].empty())
-        RemoveContactAt(static_cast<int>(i), static_cast<int>(contacts_[i].size()) - 1);
+      while (!contacts_[i].empty()) RemoveContactAt(static_cast<int>(i), contacts_[i].size() - 1);
     std::erase_if(rt.exitsDue, [&](Collider2D* other) {
       if (!unloaded && !inUnloadingScene(other)) return false;
       std::erase(other->runtime_.exitsOwed, c);
@@ -168,7 +167,7 @@ void Physics2DSystem::CollectEntries() {
 }
 
 void Physics2DSystem::Touch(int a, int b) {
-  for (Contact& k : contacts_[a])
+  for (SlotContact& k : contacts_[a])
     if (k.other == b) {
       k.seenInPass = pass_;
       contacts_[b][k.backIndex].seenInPass = pass_;
@@ -188,11 +187,11 @@ void Physics2DSystem::EndContacts(int index) {
     c->runtime_.exitsDue.clear();
     built_[index].exitsDue = false;
   }
-  const std::vector<Contact>& contacts = contacts_[index];
+  const ContactList& contacts = contacts_[index];
   const bool changed = ChangedIndex(index);
   // Backwards, so that the entry swapped into a removed slot has been looked at already.
-  for (int k = static_cast<int>(contacts.size()) - 1; k >= 0; --k) {
-    const Contact contact = contacts[k];
+  for (int k = contacts.size() - 1; k >= 0; --k) {
+    const SlotContact contact = contacts[k];
     if (contact.seenInPass == pass_ || !(changed || ChangedIndex(contact.other))) continue;
     RemoveContactAt(index, k);
     Collider2D* other = colliders_[contact.other];
@@ -201,23 +200,23 @@ void Physics2DSystem::EndContacts(int index) {
   }
 }
 
-// ── Contact lists ───────────────────────────────────────────────────────────────────────
+// ── SlotContact lists ───────────────────────────────────────────────────────────────────────
 
 void Physics2DSystem::AddContact(int a, int b) {
-  std::vector<Contact>& listA = contacts_[a];
-  std::vector<Contact>& listB = contacts_[b];
+  ContactList& listA = contacts_[a];
+  ContactList& listB = contacts_[b];
   listA.push_back({b, static_cast<int>(listB.size()), pass_});
   listB.push_back({a, static_cast<int>(listA.size()) - 1, pass_});
 }
 
 void Physics2DSystem::RemoveContactAt(int index, int k) {
-  const Contact contact = contacts_[index][k];
+  const SlotContact contact = contacts_[index][k];
   SwapRemove(contact.other, contact.backIndex);
   SwapRemove(index, k);
 }
 
 void Physics2DSystem::SwapRemove(int index, int k) {
-  std::vector<Contact>& list = contacts_[index];
+  ContactList& list = contacts_[index];
   const int last = static_cast<int>(list.size()) - 1;
   if (k != last) {
     list[k] = list[last];

@@ -27,6 +27,7 @@
 #include "engine/core/Engine.h"
 #include "engine/physics2d/BroadPhaseGrid.h"
 #include "engine/physics2d/Collider2D.h"
+#include "engine/physics2d/ContactList.h"
 
 namespace engine {
 
@@ -58,14 +59,6 @@ class Physics2DSystem final : public EngineSystem {
     // at hierarchy version listenersFoundAt - 1 (0: not looked at yet).
     bool hasListeners = false;
     std::uint64_t listenersFoundAt = 0;
-  };
-  // A contact as listed by one side: each contact is listed by both, each entry knowing where
-  // the other's is. Indices, so that the bookkeeping reads these arrays rather than the
-  // colliders themselves.
-  struct Contact {
-    int other;      // index in colliders_
-    int backIndex;  // of the same contact in other's list
-    unsigned seenInPass;
   };
   // The slots are where the colliders were when the report was made (-1: unknown); a handler
   // switching colliders off may have moved them since.
@@ -108,11 +101,11 @@ class Physics2DSystem final : public EngineSystem {
 
   std::vector<Collider2D*> colliders_;
   unsigned pass_ = 0;
-  std::vector<Built> built_;                    // parallel to colliders_
-  std::vector<Shape2D> shapes_;                 // parallel to colliders_
-  std::vector<std::vector<Contact>> contacts_;  // parallel to colliders_
-  std::vector<int> entries_;    // indices into colliders_ of the colliders in the pass
-  std::vector<Aabb2D> bounds_;  // parallel to entries_
+  std::vector<Built> built_;           // parallel to colliders_
+  std::vector<Shape2D> shapes_;        // parallel to colliders_
+  std::vector<ContactList> contacts_;  // parallel to colliders_
+  std::vector<int> entries_;           // indices into colliders_ of the colliders in the pass
+  std::vector<Aabb2D> bounds_;         // parallel to entries_
   BroadPhaseGrid grid_;
   bool contactsChanged_ = false;  // a collider came or went since the last pass
   std::vector<Report> enters_;

@@ -139,6 +139,28 @@ TEST_F(TriggerTest, HandlersSwitchingCollidersDuringDeliveryKeepReportsWithTheir
   switcher->switchOn = late;
   EXPECT_EQ(Sorted(Frame()), (Log{"A+B", "B+A", "C+D", "D+C"}));
 }
+
+// A collider in contact with more partners than are kept in place keeps them all, and loses
+// exactly the ones that leave.
+TEST_F(TriggerTest, ACrowdedColliderTracksEveryContact) {
+  BoxCollider2D* big = Box("Big", 0);
+  big->size = {30, 1};
+  auto x = [](int i) { return 2.0f * i - 11; };  // a row of unit boxes two apart
+  std::vector<BoxCollider2D*> crowd;
+  for (int i = 0; i < 12; ++i) crowd.push_back(Box("C" + std::to_string(i), x(i)));
+  EXPECT_EQ(Frame().size(), 24u);
+  EXPECT_EQ(big->GetContacts().size(), 12u);
+  for (int i = 0; i < 12; i += 3) crowd[i]->transform().SetLocalPosition({x(i), 5, 0});
+  EXPECT_EQ(Sorted(Frame()), Sorted({"Big-C0", "C0-Big", "Big-C3", "C3-Big", "Big-C6", "C6-Big",
+                                     "Big-C9", "C9-Big"}));
+  std::vector<Collider2D*> left = big->GetContacts();
+  EXPECT_EQ(left.size(), 8u);
+  for (int i = 0; i < 12; ++i)
+    EXPECT_EQ(std::count(left.begin(), left.end(), crowd[i]), i % 3 ? 1 : 0) << i;
+  for (int i = 0; i < 12; ++i) crowd[i]->transform().SetLocalPosition({x(i), 5, 0});
+  EXPECT_EQ(Frame().size(), 16u);
+  EXPECT_TRUE(big->GetContacts().empty());
+}
 struct EndCase {
   const char* name;
   std::function<void(GameObject& a, GameObject& aParent)> end;
