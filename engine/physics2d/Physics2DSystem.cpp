@@ -132,6 +132,11 @@ void Physics2DSystem::FindContacts() {
 
 bool Physics2DSystem::UpdateShapes() {
   bool changed = false;
+  // Every destroy request raises the hierarchy version: while it stays, no collider began to
+  // be destroyed.
+  const std::uint64_t version = Engine::Current().hierarchyVersion() + 1;
+  const bool destroysMayHaveBegun = version != destroysCheckedAt_;
+  destroysCheckedAt_ = version;
   for (std::size_t i = 0; i < colliders_.size(); ++i) {
     const Collider2D& c = *colliders_[i];
     Built& b = built_[i];
@@ -144,7 +149,7 @@ bool Physics2DSystem::UpdateShapes() {
       b.worldChanges = worldChanges;
       b.local = local;
     }
-    b.destroying = c.IsDestroying();
+    if (rebuild || destroysMayHaveBegun) b.destroying = c.IsDestroying();
     const bool included = !b.destroying && !shapes_[i].IsEmpty();
     if (rebuild || included != b.included || c.isTrigger != b.isTrigger) {
       changed = true;

@@ -107,7 +107,8 @@ class Physics2DSystem final : public EngineSystem {
   std::vector<int> entries_;           // indices into colliders_ of the colliders in the pass
   std::vector<Aabb2D> bounds_;         // parallel to entries_
   BroadPhaseGrid grid_;
-  bool contactsChanged_ = false;  // a collider came or went since the last pass
+  bool contactsChanged_ = false;         // a collider came or went since the last pass
+  std::uint64_t destroysCheckedAt_ = 0;  // hierarchy version + 1 when `destroying` was last read
   std::vector<Report> enters_;
   std::vector<Report> exits_;
 };
