@@ -75,6 +75,7 @@ class Physics2DSystem final : public EngineSystem {
   void Unregister(Collider2D& c);
   /// Moves the last collider into slot `index`, which is free of contacts, and shrinks the lists.
   void RemoveSlot(int index);
+  /// The partners of the collider in slot `index`.
   std::vector<Collider2D*> ContactsOf(int index) const;
   /// The collider is about to be freed: exits still due about it are reported now.
   void Forget(Collider2D& c);
