@@ -43,7 +43,8 @@ struct LifeState {
   bool inStartQueue = false;
   bool destroyRequested = false;
   bool freed = false;
-  std::uint8_t calls = 0;  // bit per call list beyond the live one: the hooks its type overrides
+  std::uint8_t calls = 0;     // bit per call list beyond the live one: the hooks its type overrides
+  bool triggerHooks = false;  // its type overrides a trigger hook (or may: see GameObject::TypeOf)
   std::array<int, kCallListCount> slot{-1, -1, -1, -1};  // index in each list, -1 when absent
 };
 }  // namespace detail
@@ -147,6 +148,8 @@ class ComponentEvents {
   static void TriggerExit(Component& c, Collider2D& other) {
     Guard(c, "OnTriggerExit2D", [&] { c.OnTriggerExit2D(other); });
   }
+  /// Whether the component's type may override a trigger hook; false means both are no-ops.
+  static bool HasTriggerHooks(const Component& c) { return c.state_.triggerHooks; }
   static void Gui(Component& c) {
     Guard(c, "OnGUI", [&] { c.OnGUI(); });
   }

@@ -46,6 +46,7 @@ void GameObject::Attach(std::unique_ptr<Component> component, Cloner cloner) {
   Component* raw = component.get();
   raw->gameObject_ = this;
   raw->state_.calls = cloner->calls;
+  raw->state_.triggerHooks = cloner->triggerHooks;
   components_.push_back(std::move(component));
   cloners_.push_back(cloner);
   Engine::Current().NoteHierarchyChange();

@@ -123,6 +123,7 @@ class GameObject final : public Object {
     std::optional<bool> (*sameAuthored)(const Component&, const Component&);
     std::uint8_t calls;
     bool notifiesTransformChanges;
+    bool triggerHooks;  // overrides OnTriggerEnter2D or OnTriggerExit2D
   };
   using Cloner = const ComponentType*;
   GameObject(std::string name, std::unique_ptr<Transform> transform);
@@ -173,9 +174,16 @@ class GameObject final : public Object {
     };
   }
   template <class T>
+  static constexpr bool TriggerHooksOf() {
+    return !requires {
+      requires std::is_same_v<decltype(&T::OnTriggerEnter2D), void (Component::*)(Collider2D&)>;
+      requires std::is_same_v<decltype(&T::OnTriggerExit2D), void (Component::*)(Collider2D&)>;
+    };
+  }
+  template <class T>
   static Cloner TypeOf() {
     static constexpr ComponentType type{&CloneOf<T>, &SameAuthoredOf<T>, CallsOf<T>(),
-                                        NotifiesTransformChanges<T>()};
+                                        NotifiesTransformChanges<T>(), TriggerHooksOf<T>()};
     return &type;
   }
   template <class T>

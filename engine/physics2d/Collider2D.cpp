@@ -11,10 +11,8 @@ Shape2D Collider2D::WorldShape() const {
 }
 
 std::vector<Collider2D*> Collider2D::GetContacts() const {
-  std::vector<Collider2D*> out;
-  out.reserve(runtime_.contacts.size());
-  for (const Contact& c : runtime_.contacts) out.push_back(c.other);
-  return out;
+  if (runtime_.index < 0) return {};  // unregistered colliders have no contacts
+  return runtime_.system->ContactsOf(runtime_.index);
 }
 
 void Collider2D::OnEngineEnable() {

@@ -47,11 +47,6 @@ class Collider2D : public Component {
 
  private:
   friend class Physics2DSystem;
-  struct Contact {
-    Collider2D* other;
-    int backIndex;  // of the same contact in other's list
-    unsigned seenInPass;
-  };
   // Registration with the physics system; a copy starts unregistered with no contacts.
   struct Runtime {
     Runtime() = default;
@@ -59,8 +54,7 @@ class Collider2D : public Component {
     Runtime& operator=(const Runtime&) { return *this; }
     bool operator==(const Runtime&) const { return true; }
     Physics2DSystem* system = nullptr;  // set at the first registration
-    int index = -1;                     // in the system's list of colliders
-    std::vector<Contact> contacts;
+    int index = -1;  // in the system's list of colliders, which also holds the contacts
     std::vector<Collider2D*> exitsDue;   // partners switched off: their exits come next pass
     std::vector<Collider2D*> exitsOwed;  // colliders that are due an exit about this one
   };

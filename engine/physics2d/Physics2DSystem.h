@@ -21,11 +21,13 @@
 //  A scene change drops the contacts of the unloaded scene's colliders without exits.
 // Main thread only, like the rest of the engine.
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/physics2d/BroadPhaseGrid.h"
 #include "engine/physics2d/Collider2D.h"
+#include "engine/physics2d/ContactList.h"
 
 namespace engine {
 
@@ -50,17 +52,31 @@ class Physics2DSystem final : public EngineSystem {
     unsigned changedInPass = 0;  // the last pass that found the shape or a setting changed
     bool valid = false;          // built at all
     bool isTrigger = false;
-    bool included = false;  // takes part in the pass: not being destroyed, shape not empty
+    bool included = false;    // takes part in the pass: not being destroyed, shape not empty
+    bool destroying = false;  // as of this pass's shape update
+    bool exitsDue = false;    // the collider's list of exits due may hold some
+    // Whether a component of the object other than a collider handles trigger contacts, as found
+    // at hierarchy version listenersFoundAt - 1 (0: not looked at yet).
+    bool hasListeners = false;
+    std::uint64_t listenersFoundAt = 0;
   };
+  // The slots are where the colliders were when the report was made (-1: unknown); a handler
+  // switching colliders off may have moved them since.
   struct Report {
     Collider2D* receiver;
     Collider2D* other;
+    int receiverSlot;
+    int otherSlot;
     bool operator==(const Report&) const = default;
   };
 
   void Register(Collider2D& c);
   /// Drops the collider's contacts; its partners get an exit in the next pass.
   void Unregister(Collider2D& c);
+  /// Moves the last collider into slot `index`, which is free of contacts, and shrinks the lists.
+  void RemoveSlot(int index);
+  /// The partners of the collider in slot `index`.
+  std::vector<Collider2D*> ContactsOf(int index) const;
   /// The collider is about to be freed: exits still due about it are reported now.
   void Forget(Collider2D& c);
 
@@ -71,24 +87,29 @@ class Physics2DSystem final : public EngineSystem {
   void FindContacts();
   /// Lists the colliders that take part in the pass, with their bounds.
   void CollectEntries();
-  /// Whether the collider's shape or settings changed in this pass.
-  bool Changed(const Collider2D& c) const;
   bool ChangedIndex(int index) const { return built_[index].changedInPass == pass_; }
-  void Touch(Collider2D& a, Collider2D& b);
-  void EndContacts(Collider2D& c);
-  void AddContact(Collider2D& a, Collider2D& b);
-  static void RemoveContactAt(Collider2D& c, int k);
-  static void SwapRemove(Collider2D& c, int k);
-  static void Deliver(const Report& report, bool enter);
+  void Touch(int a, int b);
+  void EndContacts(int index);
+  void AddContact(int a, int b);
+  void RemoveContactAt(int index, int k);
+  void SwapRemove(int index, int k);
+  /// Whether any component of the collider's object may handle trigger contacts; kept until the
+  /// hierarchy changes (a component added or destroyed).
+  bool HasListeners(int index);
+  /// Where the collider is now, given where it was (-1 when it is not registered).
+  int SlotOf(const Collider2D& c, int slot) const;
+  void Deliver(const Report& report, bool enter);
 
   std::vector<Collider2D*> colliders_;
   unsigned pass_ = 0;
-  std::vector<Built> built_;     // parallel to colliders_
-  std::vector<Shape2D> shapes_;  // parallel to colliders_
-  std::vector<int> entries_;     // indices into colliders_ of the colliders in the pass
-  std::vector<Aabb2D> bounds_;   // parallel to entries_
+  std::vector<Built> built_;           // parallel to colliders_
+  std::vector<Shape2D> shapes_;        // parallel to colliders_
+  std::vector<ContactList> contacts_;  // parallel to colliders_
+  std::vector<int> entries_;           // indices into colliders_ of the colliders in the pass
+  std::vector<Aabb2D> bounds_;         // parallel to entries_
   BroadPhaseGrid grid_;
-  bool contactsChanged_ = false;  // a collider came or went since the last pass
+  bool contactsChanged_ = false;         // a collider came or went since the last pass
+  std::uint64_t destroysCheckedAt_ = 0;  // hierarchy version + 1 when `destroying` was last read
   std::vector<Report> enters_;
   std::vector<Report> exits_;
 };

@@ -89,6 +89,78 @@ TEST_F(TriggerTest, WhatMakesAContact) {
   EXPECT_EQ(std::count(log.begin(), log.end(), "Child+Far"), 1) << "the parent's scale counts";
 }
 
+// Objects without a listener are skipped; one that gains a listener, directly or through a
+// base class, hears the contacts that end or begin afterwards.
+TEST_F(TriggerTest, AListenerAddedLaterHearsLaterContacts) {
+  struct InheritedLog : ContactLog {
+    using ContactLog::ContactLog;
+  };
+  Box("A", 0);
+  GameObject* quiet = GameObject::Create("Quiet");
+  quiet->AddComponent<BoxCollider2D>()->isTrigger = true;
+  EXPECT_EQ(Frame(), Log{"A+Quiet"});
+  quiet->AddComponent<InheritedLog>(&log);
+  quiet->transform().SetLocalPosition({3, 0, 0});
+  EXPECT_EQ(Sorted(Frame()), (Log{"A-Quiet", "Quiet-A"}));
+  quiet->transform().SetLocalPosition({0.5f, 0, 0});
+  EXPECT_EQ(Sorted(Frame()), (Log{"A+Quiet", "Quiet+A"}));
+}
+
+// A handler that switches colliders off and on moves others between the system's slots while
+// the pass's reports are still being delivered: each report still reaches its own receiver.
+TEST_F(TriggerTest, HandlersSwitchingCollidersDuringDeliveryKeepReportsWithTheirReceivers) {
+  auto quietBox = [](const std::string& name, float x) {
+    GameObject* go = GameObject::Create(name);
+    go->transform().SetLocalPosition({x, 20, 0});
+    auto* box = go->AddComponent<BoxCollider2D>();
+    box->isTrigger = true;
+    return box;
+  };
+  BoxCollider2D* off = quietBox("Off", 0);  // the first slot, freed by the handler
+  struct Switcher : ContactLog {
+    using ContactLog::ContactLog;
+    Collider2D* switchOff = nullptr;
+    Collider2D* switchOn = nullptr;
+    void OnTriggerEnter2D(Collider2D& other) override {
+      ContactLog::OnTriggerEnter2D(other);
+      switchOff->SetEnabled(false);  // the last collider moves into its slot
+      switchOn->SetEnabled(true);    // and this one takes the last slot
+    }
+  };
+  GameObject* a = GameObject::Create("A");
+  a->AddComponent<BoxCollider2D>()->isTrigger = true;
+  Box("B", 0.5f);
+  Box("C", 10, 10);  // reported after A and B: its cell comes later
+  Box("D", 10.5f, 10);
+  BoxCollider2D* late = quietBox("Late", 5);
+  late->SetEnabled(false);
+  auto* switcher = a->AddComponent<Switcher>(&log);
+  switcher->switchOff = off;
+  switcher->switchOn = late;
+  EXPECT_EQ(Sorted(Frame()), (Log{"A+B", "B+A", "C+D", "D+C"}));
+}
+
+// A collider in contact with more partners than are kept in place keeps them all, and loses
+// exactly the ones that leave.
+TEST_F(TriggerTest, ACrowdedColliderTracksEveryContact) {
+  BoxCollider2D* big = Box("Big", 0);
+  big->size = {30, 1};
+  auto x = [](int i) { return 2.0f * i - 11; };  // a row of unit boxes two apart
+  std::vector<BoxCollider2D*> crowd;
+  for (int i = 0; i < 12; ++i) crowd.push_back(Box("C" + std::to_string(i), x(i)));
+  EXPECT_EQ(Frame().size(), 24u);
+  EXPECT_EQ(big->GetContacts().size(), 12u);
+  for (int i = 0; i < 12; i += 3) crowd[i]->transform().SetLocalPosition({x(i), 5, 0});
+  EXPECT_EQ(Sorted(Frame()), Sorted({"Big-C0", "C0-Big", "Big-C3", "C3-Big", "Big-C6", "C6-Big",
+                                     "Big-C9", "C9-Big"}));
+  std::vector<Collider2D*> left = big->GetContacts();
+  EXPECT_EQ(left.size(), 8u);
+  for (int i = 0; i < 12; ++i)
+    EXPECT_EQ(std::count(left.begin(), left.end(), crowd[i]), i % 3 ? 1 : 0) << i;
+  for (int i = 0; i < 12; ++i) crowd[i]->transform().SetLocalPosition({x(i), 5, 0});
+  EXPECT_EQ(Frame().size(), 16u);
+  EXPECT_TRUE(big->GetContacts().empty());
+}
 struct EndCase {
   const char* name;
   std::function<void(GameObject& a, GameObject& aParent)> end;
