@@ -20,6 +20,7 @@
 namespace javatest {
 
 inline constexpr char kBridgeClass[] = "org.orchardtrio.orbit.OrbitBridge";
+inline constexpr char kHostEventListener[] = "org.orchardtrio.orbit.OrbitBridge$HostEventListener";
 inline constexpr char kScriptedClass[] = "org.orchardtrio.orbit.testing.ScriptedOrbitBridge";
 inline constexpr char kThreadsClass[] = "org.orchardtrio.testing.JavaThreads";
 inline constexpr char kActivityClass[] = "org.orchardtrio.engine.HostActivity";

@@ -19,8 +19,6 @@ using javatest::EventRecorder;
 using javatest::kBridgeClass;
 using json = nlohmann::json;
 
-constexpr char kListener[] = "org.orchardtrio.orbit.OrbitBridge$HostEventListener";
-
 // The host's snapshot as one string in memory, with every call recorded.
 class MemorySnapshots : public JavaProxy {
  public:
@@ -99,7 +97,7 @@ class OrbitBridgeTest : public ::testing::Test {
  protected:
   // A fresh bridge object over the same data directory: what a restart of the game sees.
   JavaObject Start(const json& config = BaseConfig(), std::shared_ptr<JavaProxy> provider = {}) {
-    events = std::make_shared<EventRecorder>(kListener);
+    events = std::make_shared<EventRecorder>(javatest::kHostEventListener);
     bridge = JavaObject(kBridgeClass);
     bridge.Call("attachHost", events->Object());
     bridge.Call("initialize", Activity(), config.dump());

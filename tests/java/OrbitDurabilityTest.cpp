@@ -30,8 +30,6 @@ using javatest::Event;
 using javatest::EventRecorder;
 using json = nlohmann::json;
 
-constexpr char kListener[] = "org.orchardtrio.orbit.OrbitBridge$HostEventListener";
-
 json Config() {
   return json::parse(R"({
     "schemaVersion": 1,
@@ -88,7 +86,7 @@ class OrbitDurabilityTest : public ::testing::Test {
  public:
   // A fresh bridge over the same data directory: what the next start of the game sees.
   void Start(std::shared_ptr<JavaProxy> snapshots = {}) {
-    events = std::make_shared<EventRecorder>(kListener);
+    events = std::make_shared<EventRecorder>(javatest::kHostEventListener);
     bridge = JavaObject(javatest::kBridgeClass);
     bridge.Call("attachHost", events->Object());
     bridge.Call("initialize", JavaObject::New(javatest::kActivityClass, dir.Path().string()),
