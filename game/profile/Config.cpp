@@ -168,6 +168,11 @@ bool Config::GetTut_2_Finished() { return LumenSave::GetInt(TUT_2, 1) == 1; }
 bool Config::GetTut_3_Finished() { return LumenSave::GetInt(TUT_3, 0) == 1; }
 bool Config::GetTut_4_Finished() { return LumenSave::GetInt(TUT_4, 0) == 1; }
 
+bool Config::CheckTutorial_1() { return PlayingLevel() == 1 && !GetTut_1_Finished(); }
+bool Config::CheckTutorial_2() { return PlayingLevel() == 2 && !GetTut_2_Finished(); }
+bool Config::CheckTutorial_3() { return PlayingLevel() == 3 && !GetTut_3_Finished(); }
+bool Config::CheckTutorial_4() { return PlayingLevel() == 4 && !GetTut_4_Finished(); }
+
 void Config::SetTut_Finished(TUT tut) { LumenSave::Set(NameOf(tut), 1); }
 bool Config::GetTut_Finished(TUT tut) { return LumenSave::GetInt(NameOf(tut), 0) == 1; }
 

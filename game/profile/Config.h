@@ -103,6 +103,11 @@ class Config : public ConfigTypes {
   static bool GetTut_4_Finished();
   static void SetTut_Finished(TUT tut);
   static bool GetTut_Finished(TUT tut);
+  /// Tutorial N is due while the level being played is N and tutorial N is not finished.
+  static bool CheckTutorial_1();
+  static bool CheckTutorial_2();
+  static bool CheckTutorial_3();
+  static bool CheckTutorial_4();
   static void SetBuyIAP(IAP_ID id);
   static bool GetBuyIAP(IAP_ID id);
 

@@ -17,11 +17,18 @@ CloudSaveHook& CloudSaveHandler() {
   return hook;
 }
 
+PlayingLevelHook& PlayingLevelSource() {
+  static PlayingLevelHook hook;
+  return hook;
+}
+
 }  // namespace
 
 void SetCoinGainHook(CoinGainHook hook) { CoinGainHandler() = std::move(hook); }
 
 void SetCloudSaveHook(CloudSaveHook hook) { CloudSaveHandler() = std::move(hook); }
+
+void SetPlayingLevelHook(PlayingLevelHook hook) { PlayingLevelSource() = std::move(hook); }
 
 void ShowCoinGain(std::int64_t amount) {
   if (const CoinGainHook& hook = CoinGainHandler()) hook(amount);
@@ -33,6 +40,11 @@ void RequestCloudSave(std::string_view reason) {
     return;
   }
   engine::Debug::Log("Cloud save requested: " + std::string(reason));
+}
+
+int PlayingLevel() {
+  const PlayingLevelHook& hook = PlayingLevelSource();
+  return hook ? hook() : 0;
 }
 
 }  // namespace game

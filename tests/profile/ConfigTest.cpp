@@ -9,6 +9,7 @@
 #include "game/profile/ConfigItemShopData.h"
 #include "game/profile/ConfigPackData.h"
 #include "game/profile/ProfileErrors.h"
+#include "game/profile/ProfileHooks.h"
 
 namespace game {
 namespace {
@@ -149,6 +150,24 @@ TEST_F(ConfigTest, FlagsAreStoredUnderTheirNames) {
   EXPECT_TRUE(Config::GetTut_1_Finished() && Config::GetTut_4_Finished());
   EXPECT_FALSE(Config::GetTut_3_Finished());
   EXPECT_TRUE(Config::GetBuyIAP(Config::IAP_ID::coin_1000));
+}
+
+TEST_F(ConfigTest, ATutorialIsDueOnlyOnItsOwnLevelUntilFinished) {
+  const auto due = [] {
+    return std::vector<bool>{Config::CheckTutorial_1(), Config::CheckTutorial_2(),
+                             Config::CheckTutorial_3(), Config::CheckTutorial_4()};
+  };
+  EXPECT_EQ(due(), (std::vector<bool>{false, false, false, false}));  // no level in play
+  int level = 1;
+  SetPlayingLevelHook([&level] { return level; });
+  EXPECT_EQ(due(), (std::vector<bool>{true, false, false, false}));
+  level = 2;  // tutorial 2 reads as finished until a document says otherwise
+  EXPECT_EQ(due(), (std::vector<bool>{false, false, false, false}));
+  level = 3;
+  EXPECT_EQ(due(), (std::vector<bool>{false, false, true, false}));
+  Config::SetTut_3_Finished();
+  EXPECT_EQ(due(), (std::vector<bool>{false, false, false, false}));
+  SetPlayingLevelHook(nullptr);
 }
 
 TEST_F(ConfigTest, TheFreeCoinsComeBackOnTheNextLocalDay) {
