@@ -54,6 +54,7 @@ class ServicesFixture : public sdk_bridge::BridgeFixture {
   void TearDown() override {
     SetCoinGainHook(nullptr);
     SetCloudSaveHook(nullptr);
+    PurchaserManager::CatalogChanged.Clear();
     engine::FileSystem::Install(nullptr);
     if (LumenSdk* session = LumenSdk::Instance.get()) engine::Destroy(&session->gameObject());
     BridgeFixture::TearDown();
