@@ -81,7 +81,7 @@ engine::Coroutine LumenSdk::Boot() {
   failure_ = Failure::None;
   engine::StreamingAssetRequest request = engine::StreamingAssetRequest::Get(
       engine::Paths::StreamingAssetsPath() + ConfigFile, ConfigTimeoutSeconds);
-  co_await engine::WaitUntil([request] { return request.isDone(); });
+  while (!request.isDone()) co_await engine::NextFrame();
   if (!request.succeeded())
     Debug::LogError("[OrbitSDK] configuration could not be read: " + request.error());
   initialized_ = request.succeeded() && OrbitSdkBridge::Initialize(request.text());

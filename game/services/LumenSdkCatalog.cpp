@@ -66,7 +66,7 @@ engine::Coroutine LumenSdk::FetchCatalog() {
               session->generation_ == generation && !*reply)
             *reply = answer;
         });
-    co_await engine::WaitUntil([reply] { return reply->has_value(); });
+    while (!*reply) co_await engine::NextFrame();
     std::optional<Json> envelope = SdkPayload::TryParse(**reply);
     if (!envelope) break;
     std::optional<std::int32_t> httpStatus = Int32(*envelope, "httpStatus");
