@@ -39,6 +39,17 @@ TEST_F(CoinCatalogTest, TheShippedCatalogueSellsTheSdksProducts) {
   EXPECT_EQ(PurchaserManager::Offers()[0], CoinOffer("coins_300", "$0.99", "coins1", 300));
 }
 
+TEST_F(CoinCatalogTest, TheSdkConfigurationSellsExactlyTheBuiltInProductsAtTheirPrices) {
+  std::ifstream in(ORCHARD_SOURCE_DIR "/assets/StreamingAssets/config/orbsdk_direct_config.json");
+  nlohmann::json config = nlohmann::json::parse(in);
+  std::map<std::string, std::string> sdk;
+  for (const auto& product : config["products"]) sdk[product["productId"]] = product["price"];
+  EXPECT_EQ(sdk, (std::map<std::string, std::string>(PurchaserManager::localPrices()->begin(),
+                                                     PurchaserManager::localPrices()->end())));
+  EXPECT_TRUE(PurchaserManager::Apply(config["catalog"].dump()))
+      << "the SDK's own store revision is one the game accepts";
+}
+
 TEST_F(CoinCatalogTest, OneBadPackRefusesTheWholeCatalogue) {
   const std::string ok = R"("productId":"coins_300","icon":"coins1","rewards":{"1":5})";
   struct Case {

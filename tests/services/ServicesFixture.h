@@ -35,6 +35,9 @@ class ServicesFixture : public sdk_bridge::BridgeFixture {
   static constexpr const char* kUser = "scripted-user";
   static constexpr std::int64_t kNow = 1'700'000'000'000;
 
+  explicit ServicesFixture(std::string bridgeClass = sdk_bridge::kScriptedBridgeClass)
+      : BridgeFixture(std::move(bridgeClass)) {}
+
   void SetUp() override {
     BridgeFixture::SetUp();
     engine::Clock::SetUtcOverride(kNow);
