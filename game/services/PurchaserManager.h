@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "game/services/CoinCatalogReader.h"
 #include "game/services/CoinOffer.h"
 
 namespace game {
@@ -34,7 +35,7 @@ class PurchaserManager {
   /// Revision of the catalogue in force; -1 for the built-in one.
   static int Revision();
   /// Product id → price text of the built-in catalogue; nullopt until a valid one was loaded.
-  static const std::optional<std::map<std::string, std::string, std::less<>>>& localPrices();
+  static const std::optional<CoinCatalogReader::PriceMap>& localPrices();
 
   /// Loads the built-in catalogue, then applies the cached remote one; without a valid cache
   /// the built-in packs are published (unless a remote revision is already in force). A
