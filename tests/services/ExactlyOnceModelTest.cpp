@@ -113,6 +113,7 @@ TEST_F(ExactlyOnceModelTest, RandomSequencesPayEveryTransactionExactlyOnce) {
     const std::string other = user_ + "-b";
     // The other account signs in on this device and orders a pack, then this account.
     LumenSdk* session = LumenSdk::Instance ? LumenSdk::Instance.get() : &Restart(other, false);
+    Scripted().Call("clearCalls");  // the scripted SDK's record of calls grows with every event
     SignInAs(other);
     session->Buy(pack);
     ASSERT_TRUE(session->ActivePurchase());
