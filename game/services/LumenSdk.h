@@ -56,6 +56,8 @@ class LumenSdk : public engine::Component {
   static constexpr double ConfigTimeoutSeconds = 30;
   static constexpr float RedeemDeadlineSeconds = 60;
   static constexpr float CatalogRefreshSeconds = 60;
+  /// The only authority mode whose purchases and gift codes are paid.
+  static constexpr const char* AuthorityMode = "DIRECT_GAMECENTER";
   static constexpr const char* RedeemFailure = "Redeem failed. Please try again later";
   static constexpr const char* PaymentFailure = "Payment failed. Please contact Customer Support";
   static constexpr const char* StartFailureLabel = "Unable to initialize game services.";

@@ -22,7 +22,6 @@ using engine::Debug;
 using sdk_bridge::OrbitSdkBridge;
 
 constexpr const char* kStartFailure = "Unable to start payment";
-constexpr const char* kAuthority = "DIRECT_GAMECENTER";
 
 // A new random GUID as 32 lower-case hexadecimal digits.
 std::string NewPurchaseId() {
@@ -154,7 +153,7 @@ void LumenSdk::Verified(const Json& payload) {
     auto recorded = ledger.find(key);
     bool grantable = !signedIn.empty() && StringOf(*order, "owner") == signedIn &&
                      StringOf(*order, "productId") == SdkPayload::Text(payload, "productId") &&
-                     SdkPayload::Text(payload, "authorityMode") == kAuthority;
+                     SdkPayload::Text(payload, "authorityMode") == LumenSdk::AuthorityMode;
     if (grantable && recorded != ledger.end()) {
       handled = *recorded == *origin;
     } else if (grantable) {

@@ -20,7 +20,6 @@ namespace {
 using engine::Debug;
 using sdk_bridge::OrbitSdkBridge;
 
-constexpr const char* kAuthority = "DIRECT_GAMECENTER";
 constexpr const char* kNetwork = "Network error. Please check your connection and try again";
 constexpr const char* kSession = "Your session has expired. Please sign in again";
 constexpr const char* kEnded = "This gift code event has ended";
@@ -135,7 +134,7 @@ void LumenSdk::Redeemed(const Json& payload) {
     return;
   }
   std::string key = SdkPayload::Text(payload, "transactionKey").value_or("");
-  if (key.empty() || SdkPayload::Text(payload, "authorityMode") != kAuthority) {
+  if (key.empty() || SdkPayload::Text(payload, "authorityMode") != LumenSdk::AuthorityMode) {
     EndRedeem(RedeemFailure, false);
     return;
   }
