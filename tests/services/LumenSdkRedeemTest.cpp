@@ -146,6 +146,44 @@ TEST_F(LumenSdkRedeemTest, AnswersThatMustNotPayEndTheRedemption) {
   EXPECT_EQ(SaveText("player-b"), b.dump());
 }
 
+TEST_F(LumenSdkRedeemTest, ReceiptsAtReadyArePaidOnceAndAFailingDiskStopsTheDelivery) {
+  ordered_json document = LumenSave::Empty(Owner());
+  auto receipt = [&](int coins) {
+    return ordered_json{{"owner", Owner()},
+                        {"reward", ordered_json{{"1", coins}}.dump()},
+                        {"generation", 0},
+                        {"receivedAt", kNow},
+                        {"state", "pending"}};
+  };
+  document["receipts"]["paid-before"] = receipt(40);  // only a copied document holds both
+  document["handled"]["paid-before"] = "redeem";
+  document["receipts"]["r1"] = receipt(5);
+  document["receipts"]["r2"] = receipt(6);
+  WriteSave(document.dump());
+
+  engine::FaultyFileSystem faulty;
+  engine::FileSystem::Install(&faulty);
+  // Renames at ready: the preferences (first bind on this device), dropping "paid-before",
+  // then paying "r1", which fails.
+  faulty.FailAt(engine::FileOp::Rename, 3);
+  LumenSdk& session = StartReady();
+  engine::FileSystem::Install(nullptr);
+  EXPECT_TRUE(session.Ready()) << "readiness goes on";
+  EXPECT_EQ(CallCount("requestStoreCatalog"), 1);
+  EXPECT_TRUE(log.Contains("Redeem receipt retained for recovery", engine::LogLevel::Warning));
+  ordered_json onDisk = LumenSave::Parse(SaveText(), Owner(), false);
+  EXPECT_FALSE(onDisk["receipts"].contains("paid-before")) << "dropped without coins";
+  EXPECT_EQ(onDisk["progress"].value("coin", 100), 100);
+  EXPECT_EQ(onDisk["receipts"].size(), 2u) << "the rest wait for the next start";
+
+  engine::Destroy(&session.gameObject());
+  app.Step();
+  LumenSave::Unbind();
+  StartReady();
+  EXPECT_EQ(Coins(), 111);
+  EXPECT_TRUE((*LumenSave::Data())["receipts"].empty());
+}
+
 TEST(LumenSdkRedeemErrorTest, TheFirstMatchingRowGivesTheNotice) {
   struct Row {
     const char* code;
