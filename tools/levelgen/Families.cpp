@@ -175,33 +175,25 @@ Region HeapInRing(float size, int layers, LevelRandom& random) {
   };
 }
 
-Region MakeRegion(const BoardShape& shape, LevelRandom& random) {
-  switch (shape.family) {
-    case Family::kPyramid:
-      return Pyramid(shape.size, shape.layers, random);
-    case Family::kRings:
-      return Rings(shape.size, shape.layers, random);
-    case Family::kColumns:
-      return Columns(shape.size, shape.layers, random);
-    case Family::kHeaps:
-      return Heaps(shape.size, shape.layers, random);
-    case Family::kMirror:
-      return Mirror(shape.size, shape.layers, random);
-    case Family::kPyramidTowers:
-      return PyramidTowers(shape.size, shape.layers, random);
-    case Family::kHeapInRing:
-      return HeapInRing(shape.size, shape.layers, random);
-  }
-  return Pyramid(shape.size, shape.layers, random);
-}
+struct FamilyEntry {
+  std::string_view name;
+  Region (*draw)(float size, int layers, LevelRandom& random);
+};
+
+// In the order of Family.
+constexpr FamilyEntry kFamilies[kFamilyCount] = {
+    {"pyramid", [](float s, int l, LevelRandom& r) { return Pyramid(s, l, r); }},
+    {"rings", Rings},
+    {"columns", [](float s, int l, LevelRandom& r) { return Columns(s, l, r); }},
+    {"heaps", Heaps},
+    {"mirror", Mirror},
+    {"pyramid+towers", PyramidTowers},
+    {"heap-in-ring", HeapInRing},
+};
 
 }  // namespace
 
-std::string_view FamilyName(Family family) {
-  constexpr std::string_view names[kFamilyCount] = {
-      "pyramid", "rings", "columns", "heaps", "mirror", "pyramid+towers", "heap-in-ring"};
-  return names[static_cast<int>(family)];
-}
+std::string_view FamilyName(Family family) { return kFamilies[static_cast<int>(family)].name; }
 
 int TileCount(const Board& board) {
   int n = 0;
@@ -211,7 +203,7 @@ int TileCount(const Board& board) {
 
 Board DrawBoard(const BoardShape& shape) {
   LevelRandom random(shape.seed);
-  Region region = MakeRegion(shape, random);
+  Region region = kFamilies[static_cast<int>(shape.family)].draw(shape.size, shape.layers, random);
   Board board;
   auto parities = Parities(shape.layers, shape.overlap, random);
   for (int k = 0; k < shape.layers; ++k) {
