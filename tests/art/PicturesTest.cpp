@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -119,6 +120,24 @@ TEST_F(PicturesTest, TheCoverShadeDimsTheWholeFaceWithoutHidingIt) {
         const float a = shade->GetPixel(x, y).a;
         ASSERT_TRUE(a > 0.3f && a < 0.7f) << "shade alpha " << a << " at " << x << ", " << y;
       }
+}
+
+TEST(Pictures, EachEngineGetsItsOwnTexturesOfTheSamePixels) {
+  std::shared_ptr<engine::Texture> first;
+  for (int run = 0; run < 2; ++run) {
+    engine::HeadlessApp app;
+    RegisterGameArt();
+    const auto texture =
+        engine::ResourceRegistry::Current().FindSprite("Sprite/Tile/tile_bg")->texture();
+    if (!first) {
+      first = texture;
+      continue;
+    }
+    EXPECT_NE(texture, first);  // a texture belongs to the engine whose devices draw it
+    ASSERT_EQ(texture->width(), first->width());
+    const std::size_t bytes = static_cast<std::size_t>(first->width()) * first->height() * 4;
+    EXPECT_TRUE(std::equal(first->data(), first->data() + bytes, texture->data()));
+  }
 }
 
 }  // namespace
