@@ -30,13 +30,12 @@ struct Pixels {
 struct Group {
   const char* what;
   std::function<std::vector<ArtPicture>()> draw;
-  bool samePixelsEveryEngine;  // drawn once per process; the emoji glyphs are each engine's own
 };
 
-const Group kGroups[] = {{"board", DrawBoardArt, true},
-                         {"HUD", DrawHudArt, true},
-                         {"fruit item", DrawFruitArt, false},
-                         {"test item", DrawTestArt, true}};
+const Group kGroups[] = {{"board", DrawBoardArt},
+                         {"HUD", DrawHudArt},
+                         {"fruit item", DrawFruitArt},
+                         {"test item", DrawTestArt}};
 
 std::vector<Pixels> ToPixels(const std::vector<ArtPicture>& pictures) {
   std::vector<Pixels> out;
@@ -50,10 +49,10 @@ std::vector<Pixels> ToPixels(const std::vector<ArtPicture>& pictures) {
   return out;
 }
 
-// Drawing takes tens of milliseconds and every engine (each scene test makes one) draws the
-// same pixels, so each group is drawn once per process and copied into every later engine.
+// Drawing takes tens of milliseconds (and the emoji glyphs need their font opened) while every
+// engine (each scene test makes one) gets the same pixels, so each group is drawn once per
+// process and copied into every later engine's own textures.
 std::vector<ArtPicture> Drawn(const Group& group) {
-  if (!group.samePixelsEveryEngine) return group.draw();
   static std::mutex mutex;
   static std::optional<std::vector<Pixels>> drawn[std::size(kGroups)];
   std::optional<std::vector<Pixels>>& slot = drawn[&group - kGroups];
