@@ -20,6 +20,8 @@ class StarScore {
 
   /// Full score, three stars, grace time `timeA` seconds, star k lost when the rounded-up score
   /// falls below `listScrore_Stars[k]` (entry 0 is the floor, normally 0).
+  bool operator==(const StarScore&) const = default;
+
   void Init(float timeA, const std::array<float, 4>& listScrore_Stars);
 
   /// Advances the score by `deltaTime` seconds of counted time. Returns true when a star was
