@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/render/SortingLayer.h"
+#include "game/art/GameArt.h"
 #include "game/content/UIDemoScene.h"
 #include "game/content/demo/EngineDemo.h"
 #include "game/content/sdk_sample/SdkSampleScene.h"
@@ -19,6 +20,8 @@ void RegisterGameContent() {
   for (const char* name : {"Hover", "Move", "Tut", "TutHover", "TutMove", "TutUI"})
     layers.emplace_back(name);
   engine::SortingLayer::SetLayers(std::move(layers));
+
+  art::RegisterGameArt();
 
   // Build index 0 is the scene the game starts in.
   RegisterEngineDemoScene();
