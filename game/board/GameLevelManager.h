@@ -93,13 +93,52 @@ class GameLevelManager : public engine::Component {
   /// A guided tile was tapped: the hand moves on, or the tutorial ends.
   void SetNextTut1(ItemTile& tile);
 
-  /// The board's part of a continue: every bar tile back to the board, then a shuffle.
+  /// The board's part of a continue: every bar tile back to the board, then a shuffle. Voids
+  /// every loss check started before it.
   void Revive();
+
+  /// Whether the tile rests on (or is returning to) its layer rather than being in the bar.
+  bool IsOnBoard(const ItemTile& tile) const;
+  /// The items of the bar, left to right.
+  std::vector<const ItemData*> BarItems() const;
 
  protected:
   void Awake() override;
   void Start() override;
   void OnDestroy() override;
+
+ private:
+  void InitListMoveType();
+  void ReadDataTileMap();
+  void GenerateItemData();
+  void FloorGenerateItemTileDatas();
+  engine::Coroutine PlaySound_MoveBoardStart(int floorIndex);
+  engine::Coroutine SetStartLevelGaME();
+  engine::Coroutine ShowSlotBG();
+
+  /// After `delay` s, every cell slides to its bar index.
+  engine::Coroutine ResetSlotPositionsAfter(float delay);
+  void SetListItemSlot_ResetPosition_Now();
+  void SetListItemSlot_ResetPosition();
+  engine::Coroutine CheckGameWin();
+  engine::Coroutine CheckGameOver_IEnumerator();
+  void SetGameWin();
+  void SetGameOver();
+  /// Removes a cell from the bar and from the undo order.
+  void RemoveSlot(const ItemTileSlot* slot);
+  /// Takes the last sent cell's tile back to its layer and removes the cell; null when none.
+  ItemTile* TakeBackLast();
+
+  /// The board's tiles: layers in order, each layer's children in child order.
+  std::vector<engine::Ref<ItemTile>> BoardTiles() const;
+  /// Collects the board, runs the cascade and logs as it goes; the tiles to send.
+  std::vector<engine::Ref<ItemTile>> RunSuggest();
+  engine::Coroutine SetSuggest_IEnumerator(std::vector<engine::Ref<ItemTile>> tiles);
+  engine::Coroutine ReviveSequence();
+  void SetSlotBGLayer(const char* layer);
+
+  /// Counts up at each revive; a loss check started before it does nothing.
+  engine::Runtime<int> lossCheckGeneration_;
 };
 
 }  // namespace game

@@ -1,5 +1,9 @@
 #include "game/board/LevelSession.h"
 
+#include <string>
+
+#include "engine/core/Debug.h"
+
 namespace game {
 
 namespace {
@@ -9,5 +13,11 @@ LevelSession* installedSession = nullptr;
 void SetLevelSession(LevelSession* session) { installedSession = session; }
 
 LevelSession* CurrentLevelSession() { return installedSession; }
+
+LevelSession* CurrentLevelSessionFor(std::string_view call) {
+  if (!installedSession)
+    engine::Debug::Log("No game scene is playing this board: " + std::string(call) + " skipped");
+  return installedSession;
+}
 
 }  // namespace game

@@ -4,6 +4,8 @@
 // OnDestroy. Without one installed the board logs each call it would have made and skips it.
 // Main thread.
 
+#include <string_view>
+
 namespace game {
 
 // What the board asks of the game scene that plays it.
@@ -26,5 +28,7 @@ class LevelSession {
 void SetLevelSession(LevelSession* session);
 /// The installed game scene, or null (the board then logs the call and skips it).
 LevelSession* CurrentLevelSession();
+/// The installed game scene; when there is none, logs that `call` was skipped and returns null.
+LevelSession* CurrentLevelSessionFor(std::string_view call);
 
 }  // namespace game
