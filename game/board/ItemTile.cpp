@@ -1,5 +1,7 @@
 #include "game/board/ItemTile.h"
 
+#include <algorithm>
+
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -7,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/io/Resources.h"
 #include "engine/physics2d/BoxCollider2D.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "game/board/BoardSounds.h"
@@ -25,6 +28,8 @@ using engine::Vec3;
 constexpr Vec3 kDetectorPosition{0, 0, 0.5f};
 constexpr const char* kHover = "Hover";
 constexpr const char* kTutHover = "TutHover";
+/// Side of the square an item picture is fitted into, in level units.
+constexpr float kIconSide = 0.9f;
 
 /// The tilt of the grow-and-turn effects, in degrees.
 float RandomTilt() { return engine::Random::Range(10.0f, 15.0f); }
@@ -342,6 +347,13 @@ void ItemTile::LoadIcon() {
   if (!icon || !itemData) return;
   icon->sprite = engine::Resources::LoadSprite("Sprite/" + ConfigTypes::NameOf(Config::currTheme) +
                                                "/" + std::to_string(int(itemData->itemType)));
+  // Item pictures may come at any size: each is fitted inside the tile face.
+  if (const auto& sprite = icon->sprite) {
+    const engine::Vec2 size = sprite->size();
+    const float side = std::max(size.x, size.y);
+    const float fit = side > 0 ? kIconSide / side : 1;
+    icon->transform().SetLocalScale({fit, fit, 1});
+  }
 }
 
 void ItemTile::SetDetectorActive(bool active) {

@@ -14,6 +14,7 @@
 #include "engine/core/Object.h"
 #include "engine/tween/Sequence.h"
 #include "game/board/rules/ItemData.h"
+#include "game/levels/BoardGeometry.h"
 #include "game/profile/ConfigTypes.h"
 
 namespace engine {
@@ -29,7 +30,7 @@ class ItemTile : public engine::Component {
  public:
   using ITEMTILE_STATE = ConfigTypes::ITEMTILE_STATE;
   /// World size of one tile-map cell and of one bar cell.
-  static constexpr float TILE_SIZE = 1.2f;
+  static constexpr float TILE_SIZE = levels::kTileSize;
 
   ItemTile() = default;
   bool operator==(const ItemTile&) const = default;

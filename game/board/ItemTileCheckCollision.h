@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "game/levels/BoardGeometry.h"
 
 namespace engine {
 class Collider2D;
@@ -20,7 +21,7 @@ class ItemTileCheckCollision : public engine::Component {
   static constexpr const char* kTag = "TileCheckCollision";
   /// Side of the detector square (level units): less than a cell, so tiles that merely touch
   /// edges never cover each other.
-  static constexpr float kCoverSize = 1.0f;
+  static constexpr float kCoverSize = levels::kCoverSize;
 
   ItemTileCheckCollision() = default;
   bool operator==(const ItemTileCheckCollision&) const = default;
