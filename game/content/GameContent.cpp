@@ -5,6 +5,7 @@
 
 #include "engine/render/SortingLayer.h"
 #include "game/art/GameArt.h"
+#include "game/board/LevelTemplates.h"
 #include "game/content/PlayScene.h"
 #include "game/content/UIDemoScene.h"
 #include "game/content/demo/EngineDemo.h"
@@ -25,6 +26,7 @@ void RegisterGameContent() {
   engine::SortingLayer::SetLayers(std::move(layers));
 
   art::RegisterGameArt();
+  RegisterBoardTemplates();
 
   // Build index 0 is the scene the game starts in.
   RegisterEngineDemoScene();

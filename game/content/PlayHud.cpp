@@ -30,6 +30,8 @@ constexpr Vec2 kReference{540, 960};
 constexpr Color kInk{0.29f, 0.2f, 0.12f, 1};
 constexpr Color kShade{0.1f, 0.07f, 0.04f, 0.6f};
 constexpr Color kClear{1, 1, 1, 0};
+/// Tutorial messages sit over the lower edge of the board, above the bar.
+constexpr float kPanelY = -150;
 
 /// Canvas units per world unit: the canvas is as tall as the camera's view.
 constexpr float kUnitsPerWorld = kReference.y / (2 * levels::kCameraHalfHeight);
@@ -219,11 +221,11 @@ void BuildFooter(GamePlayManager& c, Transform& root, const Presets& presets) {
   c.objShuffleBG = shuffle.background;
 
   c.tut2Obj = TutorialOverlay("tut2Obj", group->transform(),
-                              "Tap Undo to take the last tile back to the board.", -140, true);
+                              "Tap Undo to take the last tile back to the board.", kPanelY, true);
   c.tut3Obj = TutorialOverlay("tut3Obj", group->transform(),
-                              "Tap Suggest: it sends tiles that make a triple.", -140, true);
+                              "Tap Suggest: it sends tiles that make a triple.", kPanelY, true);
   c.tut4Obj = TutorialOverlay("tut4Obj", group->transform(),
-                              "Tap Shuffle to deal new pictures to the tiles.", -140, true);
+                              "Tap Shuffle to deal new pictures to the tiles.", kPanelY, true);
 }
 
 }  // namespace
@@ -232,8 +234,9 @@ void BuildPlayHud(GamePlayManager& c) {
   Presets presets;
   // The first tutorial's shade lies under the guided tiles and the bar, and lets taps through.
   Canvas* tutorial = CameraCanvas("Tut1Canvas", "TutUI", -100);
-  c.tut1Obj = TutorialOverlay("tut1Obj", tutorial->transform(),
-                              "Tap the tiles the hand shows to send them to the bar.", 380, false);
+  c.tut1Obj =
+      TutorialOverlay("tut1Obj", tutorial->transform(),
+                      "Tap the tiles the hand shows to send them to the bar.", kPanelY, false);
 
   Canvas* hud = CameraCanvas("HUD", "TutUI", 100);
   Transform& root = hud->transform();
