@@ -10,6 +10,7 @@
 #include "engine/app/HeadlessApp.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/io/Paths.h"
 #include "engine/io/PlayerPrefs.h"
@@ -42,6 +43,8 @@ class PlaySceneFixture : public ::testing::Test {
     engine::Debug::SetEnabled(true);
     previousSink_ = engine::Debug::SetSink(
         [this](engine::LogLevel, std::string_view line) { log.emplace_back(line); });
+    // Seeded as the game is with --seed 1, so the deals are those a script with that seed sees.
+    engine::Random::InitState(1);
     RegisterGameContent();
   }
 
