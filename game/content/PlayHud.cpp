@@ -177,7 +177,9 @@ StarGroup* BuildStarGroup(Transform& parent, const Presets& presets) {
   for (int i = 0; i < 3; ++i) {
     GameObject* star =
         Element("star" + std::to_string(i + 1), go->transform(), {0.5f, 0.5f}, {0, 0}, {72, 72});
-    meter->listStars.push_back(Picture(star, "Sprite/HUD/star_on"));
+    Image* picture = Picture(star, "Sprite/HUD/star_on");
+    picture->sprite = meter->spriteStar_Normal;
+    meter->listStars.push_back(picture);
   }
   return meter;
 }

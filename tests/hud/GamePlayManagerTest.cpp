@@ -1,6 +1,7 @@
 // The game scene's level life on the real "Play" scene: level choice and bounds, the start,
 // win, loss, continue, next and replay, and the idle hint.
 #include "engine/core/Transform.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/ui/screens/StarGroup.h"
 #include "tests/hud/PlaySceneFixture.h"
@@ -158,6 +159,25 @@ TEST_F(GamePlayManagerTest, StarMeterStandsStillWhileATutorialIsDue) {
   c.TouchSuggest();
   Seconds(20);
   EXPECT_LT(c.starGroup->score(), 90);
+}
+
+TEST_F(GamePlayManagerTest, LostStarTurnsDarkAndSpringsBack) {
+  GamePlayManager& c = Open(6);
+  UntilPlaying();
+  StarGroup& meter = *c.starGroup;
+  Seconds(30.9);
+  EXPECT_EQ(meter.GetCurrStar(), 3);
+  for (int frame = 0; frame < 20 && meter.GetCurrStar() == 3; ++frame) app.Step();
+  ASSERT_EQ(meter.GetCurrStar(), 2);
+  app.Step(3);
+  engine::Image& star = *meter.listStars[2];
+  EXPECT_LT(star.transform().localScale().x, 0.9f) << "shrinking";
+  EXPECT_EQ(star.sprite, meter.spriteStar_Normal);
+  Seconds(0.5);
+  EXPECT_EQ(star.sprite, meter.spriteStar_Dark);
+  EXPECT_NEAR(star.transform().localScale().x, 1, 1e-3);
+  EXPECT_EQ(meter.listStars[1]->sprite, meter.spriteStar_Normal);
+  EXPECT_NEAR(meter.imgProgress->fillAmount, meter.score() / 100, 1e-4);
 }
 
 }  // namespace
