@@ -47,6 +47,8 @@ class FakeSession : public LevelSession {
   int levelNumber = 2;
   bool playTest = false;
   Calls calls;
+  int winReports = 0;
+  int loseReports = 0;
 
   int level() const override { return levelNumber; }
   bool isPlayTest() const override { return playTest; }
@@ -56,11 +58,13 @@ class FakeSession : public LevelSession {
   }
   void SetAddScore() override { calls.push_back("SetAddScore"); }
   void SetGameWin() override {
+    ++winReports;
     if (Config::gameState == ConfigTypes::GAME_STATE::WIN) return;
     Config::gameState = ConfigTypes::GAME_STATE::WIN;
     calls.push_back("SetGameWin");
   }
   void SetGameLose() override {
+    ++loseReports;
     if (Config::gameState == ConfigTypes::GAME_STATE::LOSE) return;
     Config::gameState = ConfigTypes::GAME_STATE::LOSE;
     calls.push_back("SetGameLose");
@@ -213,6 +217,19 @@ class BoardScene : public ::testing::Test {
     std::vector<int> items;
     for (const ItemData* item : board->BarItems()) items.push_back(int(item->itemType));
     return items;
+  }
+  /// Items for tiles 0, 1, 2 … in order (item numbers).
+  void SetItems(const std::vector<int>& items) {
+    for (std::size_t i = 0; i < items.size(); ++i) SetItem(int(i), items[i]);
+  }
+  /// Three rows of seven cells (tiles 0–6 bottom row, 7–13, 14–20), on one layer.
+  static levels::LevelLayout Rows(int level = 2) {
+    return Layout(level, 7, {[] {
+                    std::vector<std::array<int, 2>> cells;
+                    for (int y = 0; y < 3; ++y)
+                      for (auto c : Row(7, -3, y)) cells.push_back(c);
+                    return cells;
+                  }()});
   }
   bool Covered(int index) const { return !Tile(index)->GetTouch_Avaiable(); }
   bool Shadowed(int index) const { return Tile(index)->shadow->gameObject().activeSelf(); }
