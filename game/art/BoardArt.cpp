@@ -50,16 +50,15 @@ ArtPicture SlotBar() {
 // The whole 9:16 view (22.08 units high) in a small picture that the renderer enlarges: a warm
 // gradient with a few soft light blots.
 ArtPicture PlayBackground() {
-  constexpr int kWidth = 288, kHeight = 512;
+  constexpr int kWidth = 144, kHeight = 256;
   Painter p(kWidth, kHeight);
   p.Fill(RoundedRect({0, 0, kWidth, kHeight}, 0),
          Paint(palette::kPeach, palette::kApricot, 0, kHeight));
   const struct {
     Vec2 centre;
     float r;
-  } blots[] = {
-      {{40, 60}, 70}, {{250, 150}, 55}, {{70, 300}, 45}, {{230, 420}, 80}, {{140, 200}, 30}};
-  for (const auto& b : blots) p.Fill(Circle(b.centre, b.r), Color{1, 1, 1, 0.16f}, 24);
+  } blots[] = {{{20, 30}, 35}, {{125, 75}, 28}, {{35, 150}, 22}, {{115, 210}, 40}, {{70, 100}, 15}};
+  for (const auto& b : blots) p.Fill(Circle(b.centre, b.r), Color{1, 1, 1, 0.16f}, 12);
   return Finish("Sprite/Board/play_bg", p, {0.5f, 0.5f}, {}, kHeight / 22.08f);
 }
 

@@ -81,7 +81,8 @@ ArtPicture PauseButton() {
   return Finish("Sprite/HUD/btn_pause", p);
 }
 
-// A round badge with a white ring; stretched sideways it becomes a pill for longer counts.
+// A round badge with a white ring; stretched sideways (its only border) it becomes a pill
+// for longer counts.
 void DrawBadge(Painter& p, Color light, Color base) {
   p.Fill(Circle({32, 32}, 31), palette::kInk);
   p.Fill(Circle({32, 32}, 28), palette::kWhite);
@@ -91,7 +92,7 @@ void DrawBadge(Painter& p, Color light, Color base) {
 ArtPicture CountBadge() {
   Painter p(64, 64);
   DrawBadge(p, Hex(0xFF7A5C), palette::kRed);
-  return Finish("Sprite/HUD/badge_count", p, {0.5f, 0.5f}, {31, 31, 31, 31});
+  return Finish("Sprite/HUD/badge_count", p, {0.5f, 0.5f}, {31, 0, 31, 0});
 }
 
 ArtPicture AddBadge() {
@@ -130,7 +131,7 @@ ArtPicture Footer() {
 ArtPicture LevelCaption() {
   Painter p(300, 100);
   DrawSticker(p, RoundedRect({6, 6, 288, 78}, 39), kWoodSticker);
-  return Finish("Sprite/HUD/level_caption", p, {0.5f, 0.5f}, {48, 46, 48, 46});
+  return Finish("Sprite/HUD/level_caption", p, {0.5f, 0.5f}, {48, 0, 48, 0});
 }
 
 // The star meter's track and its fill: the same size, the fill inset by the track's rim, so
@@ -143,7 +144,7 @@ ArtPicture StarBarBackground() {
   const Shape track = RoundedRect(kTrack, kTrack.height / 2);
   p.Fill(track, palette::kInk);
   p.Fill(Grow(track, -4), Paint(palette::kWoodDark, Hex(0xA66E44), 6, 50));
-  return Finish("Sprite/HUD/star_bar_bg", p, {0.5f, 0.5f}, {28, 28, 28, 28});
+  return Finish("Sprite/HUD/star_bar_bg", p, {0.5f, 0.5f}, {28, 0, 28, 0});
 }
 
 ArtPicture StarBarFill() {
@@ -152,7 +153,7 @@ ArtPicture StarBarFill() {
   p.Fill(fill, Paint(Hex(0x9BE26F), palette::kGreenDark, 9, 47));
   const Shape gloss = RoundedRect({22, 13, 356, 8}, 4);
   p.Fill(gloss, Color{1, 1, 1, 0.45f});
-  return Finish("Sprite/HUD/star_bar_fill", p, {0.5f, 0.5f}, {28, 28, 28, 28});
+  return Finish("Sprite/HUD/star_bar_fill", p, {0.5f, 0.5f}, {28, 0, 28, 0});
 }
 
 ArtPicture StarPicture(const char* path, const StickerColours& colours) {

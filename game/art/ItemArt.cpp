@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "engine/render/Emoji.h"
@@ -66,7 +67,8 @@ ArtPicture TestPicture(int item, const engine::Font& font) {
   const std::string text = std::to_string(item);
   const auto label = font.RenderLine(text, 44);
   const float w = static_cast<float>(label->width()), h = static_cast<float>(label->height());
-  const engine::Rect at{(kTestSize - w) / 2, (kTestSize - h) / 2, w, h};
+  // Whole pixels, so that the label and its outline are copied texel for texel.
+  const engine::Rect at{std::floor((kTestSize - w) / 2), std::floor((kTestSize - h) / 2), w, h};
   for (Vec2 d : {Vec2{-3, 0}, Vec2{3, 0}, Vec2{0, -3}, Vec2{0, 3}, Vec2{-2, -2}, Vec2{2, -2},
                  Vec2{-2, 2}, Vec2{2, 2}})
     p.Draw(*label, {at.x + d.x, at.y + d.y, w, h}, palette::kInk);

@@ -46,36 +46,68 @@ void Painter::Blend(int x, int y, Color colour, float coverage) {
 }
 
 void Painter::Fill(const Shape& shape, const Paint& paint, float softness) {
+  // Distances change by at most one pixel per pixel, so one distance at the middle of a block
+  // tells whether the whole block lies inside or outside the edge's soft band: only blocks on
+  // the edge are measured pixel by pixel.
+  constexpr int kBlock = 8;
+  const float blockReach = kBlock * 0.7072f + softness / 2;
   const float reach = softness / 2 + 1;
   const auto [x0, x1] = Span(shape.bounds.x - reach, shape.bounds.xMax() + reach, width_);
   const auto [y0, y1] = Span(shape.bounds.y - reach, shape.bounds.yMax() + reach, height_);
-  for (int y = y0; y < y1; ++y) {
-    const Color colour = paint.At(y + 0.5f);
-    for (int x = x0; x < x1; ++x) {
-      const float d = shape.distance({x + 0.5f, y + 0.5f});
-      Blend(x, y, colour, engine::Clamp01(0.5f - d / softness));
+  for (int by = y0; by < y1; by += kBlock)
+    for (int bx = x0; bx < x1; bx += kBlock) {
+      const int ex = std::min(bx + kBlock, x1), ey = std::min(by + kBlock, y1);
+      const float d = shape.distance({(bx + ex) / 2.0f, (by + ey) / 2.0f});
+      if (d > blockReach) continue;
+      const bool solid = d < -blockReach;
+      for (int y = by; y < ey; ++y) {
+        const Color colour = paint.At(y + 0.5f);
+        for (int x = bx; x < ex; ++x) {
+          const float coverage =
+              solid ? 1 : engine::Clamp01(0.5f - shape.distance({x + 0.5f, y + 0.5f}) / softness);
+          Blend(x, y, colour, coverage);
+        }
+      }
     }
-  }
 }
 
 void Painter::Draw(const engine::Texture& texture, Rect target, Color tint) {
+  // The texels premultiplied once, so that bilinear mixing lends transparent texels no colour.
+  const int tw = texture.width(), th = texture.height();
+  std::vector<Color> texels(static_cast<std::size_t>(tw) * th);
+  for (int y = 0; y < th; ++y)
+    for (int x = 0; x < tw; ++x) {
+      const Color t = texture.GetPixel(x, y);
+      texels[static_cast<std::size_t>(y) * tw + x] = {t.r * t.a, t.g * t.a, t.b * t.a, t.a};
+    }
+  const auto texel = [&](int x, int y) -> const Color& {
+    return texels[static_cast<std::size_t>(std::clamp(y, 0, th - 1)) * tw +
+                  std::clamp(x, 0, tw - 1)];
+  };
   const auto [x0, x1] = Span(target.x, target.xMax(), width_);
   const auto [y0, y1] = Span(target.y, target.yMax(), height_);
-  const float sx = texture.width() / target.width, sy = texture.height() / target.height;
+  if (target.width == tw && target.height == th && target.x == std::floor(target.x) &&
+      target.y == std::floor(target.y)) {
+    // Texel for pixel: no mixing needed.
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) {
+        const Color& t = texel(x - static_cast<int>(target.x), y - static_cast<int>(target.y));
+        if (t.a > 0)
+          Blend(x, y, {t.r / t.a * tint.r, t.g / t.a * tint.g, t.b / t.a * tint.b, tint.a}, t.a);
+      }
+    return;
+  }
+  const float sx = tw / target.width, sy = th / target.height;
   for (int y = y0; y < y1; ++y)
     for (int x = x0; x < x1; ++x) {
-      // Bilinear over premultiplied texels, so transparent texels lend no colour.
       const float u = (x + 0.5f - target.x) * sx - 0.5f, v = (y + 0.5f - target.y) * sy - 0.5f;
       const int iu = static_cast<int>(std::floor(u)), iv = static_cast<int>(std::floor(v));
       const float fu = u - iu, fv = v - iv;
       Color sum = Color::Clear();
       for (int k = 0; k < 4; ++k) {
-        const int tx = iu + k % 2, ty = iv + k / 2;
-        if (tx < 0 || ty < 0 || tx >= texture.width() || ty >= texture.height()) continue;
         const float w = (k % 2 ? fu : 1 - fu) * (k / 2 ? fv : 1 - fv);
-        const Color t = texture.GetPixel(tx, ty);
-        sum = {sum.r + t.r * t.a * w, sum.g + t.g * t.a * w, sum.b + t.b * t.a * w,
-               sum.a + t.a * w};
+        const Color& t = texel(iu + k % 2, iv + k / 2);
+        sum = {sum.r + t.r * w, sum.g + t.g * w, sum.b + t.b * w, sum.a + t.a * w};
       }
       if (sum.a <= 0) continue;
       const Color straight{sum.r / sum.a * tint.r, sum.g / sum.a * tint.g, sum.b / sum.a * tint.b,
@@ -92,13 +124,12 @@ Color Painter::At(int x, int y) const {
 
 std::shared_ptr<engine::Texture> Painter::ToTexture() const {
   std::vector<std::uint8_t> rgba(pixels_.size() * 4);
-  for (int y = 0; y < height_; ++y)
-    for (int x = 0; x < width_; ++x) {
-      const Color c = At(x, y);
-      std::uint8_t* out = &rgba[(static_cast<std::size_t>(y) * width_ + x) * 4];
-      for (float channel : {c.r, c.g, c.b, c.a})
-        *out++ = static_cast<std::uint8_t>(std::lround(engine::Clamp01(channel) * 255));
-    }
+  std::uint8_t* out = rgba.data();
+  for (const Color& p : pixels_) {
+    const float unpremultiply = p.a > 0 ? 1 / p.a : 0;
+    for (float channel : {p.r * unpremultiply, p.g * unpremultiply, p.b * unpremultiply, p.a})
+      *out++ = static_cast<std::uint8_t>(engine::Clamp01(channel) * 255 + 0.5f);
+  }
   return engine::Texture::FromPixels(width_, height_, rgba);
 }
 
