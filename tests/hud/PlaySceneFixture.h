@@ -31,6 +31,7 @@ class PlaySceneFixture : public ::testing::Test {
   using ITEMHELP_TYPE = Config::ITEMHELP_TYPE;
 
   void SetUp() override {
+    engine::Paths::SetAssetsPath(ORCHARD_SOURCE_DIR "/assets");
     engine::Paths::SetPersistentDataPath(dir_ / "data");
     engine::PlayerPrefs::Reload();
     LumenSave::Unbind();
@@ -53,6 +54,7 @@ class PlaySceneFixture : public ::testing::Test {
     engine::Debug::SetSink(previousSink_);
     LumenSave::Unbind();
     engine::Paths::SetPersistentDataPath("");
+    engine::Paths::SetAssetsPath("");
   }
 
   /// Loads "Play" as the level list would for `level` (0: as a fresh start would) and runs
