@@ -34,6 +34,17 @@ constexpr float kIconSide = 0.9f;
 /// The tilt of the grow-and-turn effects, in degrees.
 float RandomTilt() { return engine::Random::Range(10.0f, 15.0f); }
 
+/// A timeline owned by `owner` that turns `group`: it scales to `first` and tilts over
+/// `firstTime` (OutQuad), then scales to `second` and stands upright over `secondTime` (InQuad).
+engine::Sequence Turn(engine::Object* owner, engine::Transform& group, float first, float firstTime,
+                      float second, float secondTime) {
+  return Tweens::Sequence(owner)
+      .Insert(0, Tweens::Scale(group, first, firstTime).SetEase(Ease::OutQuad))
+      .Insert(0, Tweens::LocalRotate(group, {0, 0, RandomTilt()}, firstTime))
+      .Insert(firstTime, Tweens::Scale(group, second, secondTime).SetEase(Ease::InQuad))
+      .Insert(firstTime, Tweens::LocalRotate(group, {0, 0, 0}, secondTime).SetEase(Ease::InQuad));
+}
+
 /// Whether a due tutorial 2, 3 or 4 has its panel on screen.
 bool TutorialPanelShown() {
   return (Config::CheckTutorial_2() && Config::isShowTut2) ||
@@ -245,14 +256,9 @@ void ItemTile::SetMoveToSlot(int indexSlot) {
   Tweens::Kill(&transform());
   SetOrderLayer_Move(indexSlot);
   SetLayer_Move();
-  engine::Transform& group = objGroup->transform();
   moveToSlot_Sequence =
-      Tweens::Sequence(this)
+      Turn(this, objGroup->transform(), 1.1f, 0.1f, 1.0f, 0.2f)
           .SetTarget(&transform())
-          .Insert(0, Tweens::Scale(group, 1.1f, 0.1f).SetEase(Ease::OutQuad))
-          .Insert(0, Tweens::LocalRotate(group, {0, 0, RandomTilt()}, 0.1f))
-          .Insert(0.1f, Tweens::Scale(group, 1.0f, 0.2f).SetEase(Ease::InQuad))
-          .Insert(0.1f, Tweens::LocalRotate(group, {0, 0, 0}, 0.2f).SetEase(Ease::InQuad))
           .InsertCallback(0.1f, [] { PlaySound([](BoardSounds& s) { s.PlaySound_Wind(); }); })
           .Insert(0, Tweens::LocalMove(transform(), {0, 0, 0}, 0.3f).SetEase(Ease::OutQuad))
           .OnComplete([this] {
@@ -264,14 +270,8 @@ void ItemTile::SetMoveToSlot(int indexSlot) {
 }
 
 void ItemTile::SetItemTile_Match3(std::function<void()> onDone) {
-  engine::Transform& group = objGroup->transform();
   match_Sequence =
-      Tweens::Sequence(this)
-          .Insert(0, Tweens::Scale(group, 1.1f, 0.1f).SetEase(Ease::OutQuad))
-          .Insert(0, Tweens::LocalRotate(group, {0, 0, RandomTilt()}, 0.1f))
-          .Insert(0.1f, Tweens::Scale(group, 0.0f, 0.2f).SetEase(Ease::InQuad))
-          .Insert(0.1f, Tweens::LocalRotate(group, {0, 0, 0}, 0.2f).SetEase(Ease::InQuad))
-          .OnComplete(std::move(onDone));
+      Turn(this, objGroup->transform(), 1.1f, 0.1f, 0.0f, 0.2f).OnComplete(std::move(onDone));
 }
 
 void ItemTile::SetItemTile_Undo() {
@@ -279,14 +279,9 @@ void ItemTile::SetItemTile_Undo() {
   Tweens::Kill(&transform());
   SetOrderLayer_Move(0);
   SetLayer_Move();
-  engine::Transform& group = objGroup->transform();
   moveUndo_Sequence =
-      Tweens::Sequence(this)
+      Turn(this, objGroup->transform(), 1.1f, 0.05f, 1.0f, 0.1f)
           .SetTarget(&transform())
-          .Insert(0, Tweens::Scale(group, 1.1f, 0.05f).SetEase(Ease::OutQuad))
-          .Insert(0, Tweens::LocalRotate(group, {0, 0, RandomTilt()}, 0.05f))
-          .Insert(0.05f, Tweens::Scale(group, 1.0f, 0.1f).SetEase(Ease::InQuad))
-          .Insert(0.05f, Tweens::LocalRotate(group, {0, 0, 0}, 0.1f).SetEase(Ease::InQuad))
           .Insert(0, Tweens::LocalMove(transform(), RestPosition(), 0.2f).SetEase(Ease::OutQuad))
           .OnComplete([this] {
             itemTileState = ITEMTILE_STATE::FLOOR;
@@ -316,15 +311,10 @@ void ItemTile::SetItemTile_Undo_Finished() {
 void ItemTile::SetItemTile_Shuffle(const ItemData* d) {
   FinishShuffleFlip();
   itemData = d;
-  engine::Transform& group = objGroup->transform();
-  moveShuffle_Sequence =
-      Tweens::Sequence(this)
-          .Insert(0, Tweens::Scale(group, 0.0f, 0.1f).SetEase(Ease::OutQuad))
-          .Insert(0, Tweens::LocalRotate(group, {0, 0, RandomTilt()}, 0.1f))
-          .InsertCallback(0.1f, [this] { SetItemTile_Shuffle_ChangeItemData(); })
-          .Insert(0.1f, Tweens::Scale(group, 1.0f, 0.2f).SetEase(Ease::InQuad))
-          .Insert(0.1f, Tweens::LocalRotate(group, {0, 0, 0}, 0.2f).SetEase(Ease::InQuad))
-          .OnComplete([this] { SetLayer_Floor(); });
+  // The picture changes while the tile is invisible.
+  moveShuffle_Sequence = Turn(this, objGroup->transform(), 0.0f, 0.1f, 1.0f, 0.2f)
+                             .InsertCallback(0.1f, [this] { SetItemTile_Shuffle_ChangeItemData(); })
+                             .OnComplete([this] { SetLayer_Floor(); });
 }
 
 void ItemTile::FinishShuffleFlip() {

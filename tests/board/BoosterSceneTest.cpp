@@ -1,6 +1,9 @@
 #include <algorithm>
 
 #include "board/BoardScene.h"
+#include "engine/io/Resources.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 
 namespace game::test {
 namespace {
@@ -90,6 +93,25 @@ TEST_F(BoosterSceneTest, ShuffleDealsTheBoardItemsAnewAndLeavesBarAndCoverAlone)
   EXPECT_TRUE(Shadowed(5));
   EXPECT_EQ(Tile(5)->itemTileState, STATE::FLOOR);
   EXPECT_EQ(Tile(5)->objGroup->transform().localScale(), engine::Vec3::One());
+}
+
+TEST_F(BoosterSceneTest, TileTakenDuringAShuffleFlipShowsItsNewItemAndStaysOnTheBar) {
+  const std::vector<std::uint8_t> white{255, 255, 255, 255};
+  for (int n = 1; n <= 20; ++n)
+    engine::Resources::RegisterSprite(
+        "Sprite/fruits/" + std::to_string(n),
+        engine::Sprite::Create(engine::Texture::FromPixels(1, 1, white), engine::Vec2{0.5f, 0.5f}));
+  Play(Rows());
+  board->SetShuffle();
+  app.Step(3);  // the flip has shrunk the tiles but not swapped their pictures yet
+  TapNow(0);
+  const auto expected = engine::Resources::LoadSprite(
+      "Sprite/fruits/" + std::to_string(int(Tile(0)->itemData->itemType)));
+  EXPECT_EQ(Tile(0)->icon->sprite, expected) << "the flip finished at once";
+  EXPECT_EQ(Tile(0)->objGroup->transform().localEulerAngles().z, 0);
+  Wait(0.4);
+  EXPECT_EQ(Tile(0)->sortingLayer(), "Move") << "the ended flip never puts it back on its layer";
+  EXPECT_EQ(Tile(0)->objGroup->transform().localScale(), engine::Vec3::One());
 }
 
 TEST_F(BoosterSceneTest, ReviveEmptiesTheBarThenShufflesAndVoidsOlderLossChecks) {

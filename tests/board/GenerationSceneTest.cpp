@@ -88,5 +88,34 @@ TEST_F(GenerationSceneTest, SeededGameDealsTheSameTwice) {
   EXPECT_NE(deal(8), first);
 }
 
+TEST_F(GenerationSceneTest, PlayTestFramingAppliesFromAColumnOfNineRows) {
+  struct Case {
+    int rows;
+    bool framed;
+  };
+  for (const Case c : {Case{8, false}, Case{9, true}}) {
+    session.playTest = true;
+    levels::LevelLayout layout = Layout(2, 3, {{}});
+    for (int y = 0; y < c.rows; ++y) layout.layers[0].cells.push_back({0, y});
+    while (layout.layers[0].cells.size() % 3)
+      layout.layers[0].cells.push_back({2, int(layout.layers[0].cells.size())});
+    layout.position = {0.6f, 1.8f};
+    layout.scale = 0.8f;
+    Load(layout);
+    const engine::Vec3 position = level->transform().localPosition();
+    const float scale = level->transform().localScale().x;
+    if (c.framed) {
+      EXPECT_EQ(position, (engine::Vec3{0, -0.5f, 0})) << c.rows;
+      EXPECT_EQ(scale, 1.0f) << c.rows;
+    } else {
+      EXPECT_EQ(position, (engine::Vec3{0.6f, 1.8f, 0})) << c.rows;
+      EXPECT_EQ(scale, 0.8f) << c.rows;
+    }
+    EXPECT_FLOAT_EQ(board->slotBG->transform().parent()->position().y, kBarY) << c.rows;
+    engine::Destroy(level);
+    app.Step();
+  }
+}
+
 }  // namespace
 }  // namespace game::test

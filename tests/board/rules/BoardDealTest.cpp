@@ -3,7 +3,7 @@
 #include <map>
 #include <set>
 
-#include "board/rules/ScriptedRandom.h"
+#include "board/rules/RulesFixtures.h"
 #include "game/board/rules/BoardDeal.h"
 
 namespace game::test {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <map>
 
-#include "board/rules/ScriptedRandom.h"
+#include "board/rules/RulesFixtures.h"
 #include "game/board/rules/ShuffleRules.h"
 
 namespace game::test {

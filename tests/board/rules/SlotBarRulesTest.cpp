@@ -2,18 +2,11 @@
 
 #include <string>
 
-#include "board/rules/ScriptedRandom.h"
+#include "board/rules/RulesFixtures.h"
 #include "game/board/rules/SlotBarRules.h"
 
 namespace game::test {
 namespace {
-
-/// A bar written as letters: "ABBC" is items 1, 2, 2, 3.
-BarItems Bar(const std::string& letters) {
-  BarItems bar;
-  for (char c : letters) bar.push_back(Item(c - 'A' + 1));
-  return bar;
-}
 
 TEST(SlotBarRulesTest, NewTileGoesRightAfterTheLastOfItsKind) {
   struct Case {

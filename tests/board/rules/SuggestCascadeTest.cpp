@@ -2,17 +2,11 @@
 
 #include <string>
 
-#include "board/rules/ScriptedRandom.h"
+#include "board/rules/RulesFixtures.h"
 #include "game/board/rules/SuggestCascade.h"
 
 namespace game::test {
 namespace {
-
-BarItems Bar(const std::string& letters) {
-  BarItems bar;
-  for (char c : letters) bar.push_back(Item(c - 'A' + 1));
-  return bar;
-}
 
 /// Board tiles bottom-most first: a capital letter is an open tile, a small one a covered tile.
 std::vector<SuggestTile> Board(const std::string& letters) {

@@ -1,9 +1,12 @@
 #pragma once
-// Random sources for rule tests: one that answers from a script, one seeded.
+// For rule tests: random sources (one answering from a script, one seeded) and items and bars
+// written as letters.
 
 #include <algorithm>
 #include <deque>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "game/board/rules/ItemData.h"
 #include "game/board/rules/RandomSource.h"
@@ -46,5 +49,12 @@ class SeededRandom : public RandomSource {
 
 /// Item number n (1–20).
 inline const ItemData* Item(int n) { return ItemData::OfValue(n); }
+
+/// A bar written as letters: "ABBC" is items 1, 2, 2, 3.
+inline std::vector<const ItemData*> Bar(const std::string& letters) {
+  std::vector<const ItemData*> bar;
+  for (char c : letters) bar.push_back(Item(c - 'A' + 1));
+  return bar;
+}
 
 }  // namespace game::test
