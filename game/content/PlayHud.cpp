@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/animation/UIAnimationData.h"
+#include "game/content/UiElements.h"
 #include "game/display/VelaCanvasScaler.h"
 #include "game/levels/BoardGeometry.h"
 #include "game/session/ButtonItemLockManager.h"
@@ -40,18 +41,6 @@ struct Presets {
   std::shared_ptr<const UIAnimationData> show = UIAnimationData::Load("popup_show");
   std::shared_ptr<const UIAnimationData> punch = UIAnimationData::Load("button_punch");
 };
-
-RectTransform& Rt(GameObject* go) { return static_cast<RectTransform&>(go->transform()); }
-
-GameObject* Element(const std::string& name, Transform& parent, Vec2 anchor, Vec2 offset,
-                    Vec2 size) {
-  GameObject* go = GameObject::CreateWith<RectTransform>(name, &parent);
-  RectTransform& rt = Rt(go);
-  rt.SetAnchors(anchor, anchor);
-  rt.SetSizeDelta(size);
-  rt.SetAnchoredPosition(offset);
-  return go;
-}
 
 GameObject* FullScreen(const std::string& name, Transform& parent) {
   GameObject* go = GameObject::CreateWith<RectTransform>(name, &parent);
