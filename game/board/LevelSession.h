@@ -12,6 +12,8 @@ namespace game {
 class LevelSession {
  public:
   virtual ~LevelSession() = default;
+  /// No state: lets a component that implements it keep its defaulted authored comparison.
+  bool operator==(const LevelSession&) const = default;
   virtual int level() const = 0;  // 1-based level being played
   virtual bool isPlayTest() const = 0;
   virtual void SetStartPlayingGame() = 0;
