@@ -1,7 +1,7 @@
 // The board on the largest shipped level: loading it (template copy, generation, dealing and
 // tile creation, up to the end of its first frame), one frame of the fly-in with every tile
-// moving drawn in software at 540×960 (the board alone), and the suggestion cascade, both the
-// plain rules and the board's own run over its live tiles.
+// moving drawn in software at 540×960 (the board alone, and the whole game scene with its HUD),
+// and the suggestion cascade, both the plain rules and the board's own run over its live tiles.
 
 #include <benchmark/benchmark.h>
 
@@ -13,6 +13,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/Scene.h"
 #include "engine/io/Paths.h"
 #include "engine/io/Resources.h"
 #include "engine/render/Camera.h"
@@ -23,6 +24,7 @@
 #include "game/board/GameLevelManager.h"
 #include "game/board/LevelTemplates.h"
 #include "game/board/rules/SuggestCascade.h"
+#include "game/content/GameContent.h"
 #include "game/levels/BoardGeometry.h"
 #include "game/levels/LevelFile.h"
 #include "game/profile/Config.h"
@@ -140,6 +142,34 @@ void BM_FlyInFrameLargestLevel(benchmark::State& state) {
   state.counters["quads"] = engine::RenderSystem::Require().lastFrame().quads;
 }
 BENCHMARK(BM_FlyInFrameLargestLevel)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+// The same frames in the game scene itself: the shipped pictures, the HUD and its entrance, the
+// star meter and the background, as a player sees the largest level arrive.
+void BM_PlaySceneFlyInFrameLargestLevel(benchmark::State& state) {
+  engine::HeadlessApp app;
+  engine::Debug::SetEnabled(false);
+  engine::Paths::SetAssetsPath(ORCHARD_SOURCE_DIR "/assets");
+  engine::Random::InitState(1);
+  game::RegisterGameContent();
+  constexpr int kFirstFrame = 54, kLastFrame = 60;
+  int frame = kLastFrame;
+  for (auto _ : state) {
+    if (frame == kLastFrame) {
+      state.PauseTiming();
+      game::Config::isSelectLevel = true;
+      game::Config::currSelectLevel = LargestLevel();
+      engine::SceneManager::LoadScene("Play");
+      app.Step(kFirstFrame);  // the load ends the first frame; the level starts in the second
+      frame = kFirstFrame;
+      state.ResumeTiming();
+    }
+    app.Step();
+    ++frame;
+  }
+  state.counters["quads"] = engine::RenderSystem::Require().lastFrame().quads;
+  engine::Paths::SetAssetsPath("");
+}
+BENCHMARK(BM_PlaySceneFlyInFrameLargestLevel)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 void BM_SuggestCascadeLargestBoard(benchmark::State& state) {
   const game::levels::LevelLayout layout =
