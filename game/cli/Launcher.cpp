@@ -65,6 +65,9 @@ int SetUpAndRun(const CommandLine& cl, std::vector<engine::ScriptCommand> script
     for (const auto& name : scenes) known += (known.empty() ? "" : ", ") + name;
     return Refuse({2, "no scene named '" + cl.scene + "' (scenes: " + known + ")"});
   }
+  if (cl.level && cl.scene != kPlayScene)
+    return Refuse(
+        {2, "--level plays a level in the game scene: add --scene " + std::string(kPlayScene)});
   if (auto refusal = PrepareGameScene(cl)) return Refuse(*refusal);
   if (cl.scene.empty())
     engine::SceneManager::LoadScene(0);
