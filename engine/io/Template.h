@@ -35,6 +35,8 @@ class Template {
   const std::string& path() const { return path_; }
   /// False for a template that was not found.
   explicit operator bool() const { return factory_ && *factory_; }
+  /// The same path and the same factory (a copy of a template equals it).
+  bool operator==(const Template&) const = default;
 
  private:
   friend GameObject* Instantiate(const Template& original, Transform* parent);

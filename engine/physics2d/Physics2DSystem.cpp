@@ -119,11 +119,12 @@ void Physics2DSystem::FindContacts() {
   // A pair where neither side changed overlaps as it did when last compared: its contact (or
   // its lack of one) stands, so only pairs with a changed side are looked at.
   grid_.ForEachPair([this](int i, int j) {
-    const int a = entries_[i], b = entries_[j];
-    if (!ChangedIndex(a) && !ChangedIndex(b)) return;
-    if ((built_[a].isTrigger || built_[b].isTrigger) && built_[a].object != built_[b].object &&
-        shapes_[a].Overlaps(shapes_[b]))
-      Touch(a, b);
+    const Entry& a = entries_[i];
+    const Entry& b = entries_[j];
+    if (!a.changed && !b.changed) return;
+    if ((a.isTrigger || b.isTrigger) && a.object != b.object &&
+        shapes_[a.slot].Overlaps(shapes_[b.slot]))
+      Touch(a.slot, b.slot);
   });
   // In list order, as the exits are reported; contacts end only where a side changed.
   for (int i = 0; i < static_cast<int>(colliders_.size()); ++i) EndContacts(i);
@@ -166,7 +167,8 @@ void Physics2DSystem::CollectEntries() {
   bounds_.clear();
   for (std::size_t i = 0; i < colliders_.size(); ++i)
     if (built_[i].included) {
-      entries_.push_back(static_cast<int>(i));
+      entries_.push_back({built_[i].object, static_cast<int>(i), ChangedIndex(static_cast<int>(i)),
+                          built_[i].isTrigger});
       bounds_.push_back(shapes_[i].bounds());
     }
 }

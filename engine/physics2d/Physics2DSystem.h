@@ -105,8 +105,16 @@ class Physics2DSystem final : public EngineSystem {
   std::vector<Built> built_;           // parallel to colliders_
   std::vector<Shape2D> shapes_;        // parallel to colliders_
   std::vector<ContactList> contacts_;  // parallel to colliders_
-  std::vector<int> entries_;           // indices into colliders_ of the colliders in the pass
-  std::vector<Aabb2D> bounds_;         // parallel to entries_
+  // A collider in the pass, with what the pair test reads, packed so that the broad phase's
+  // pairs are tested without reaching into the per-collider arrays.
+  struct Entry {
+    const GameObject* object;
+    int slot;  // index into colliders_
+    bool changed;
+    bool isTrigger;
+  };
+  std::vector<Entry> entries_;  // the colliders in the pass
+  std::vector<Aabb2D> bounds_;  // parallel to entries_
   BroadPhaseGrid grid_;
   bool contactsChanged_ = false;         // a collider came or went since the last pass
   std::uint64_t destroysCheckedAt_ = 0;  // hierarchy version + 1 when `destroying` was last read

@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "engine/render/SortingLayer.h"
+#include "game/art/GameArt.h"
+#include "game/board/LevelTemplates.h"
+#include "game/content/PlayScene.h"
 #include "game/content/UIDemoScene.h"
 #include "game/content/demo/EngineDemo.h"
 #include "game/content/sdk_sample/SdkSampleScene.h"
@@ -16,14 +19,20 @@ namespace game {
 void RegisterGameContent() {
   std::vector<std::string> layers{"Default"};
   for (int i = 1; i <= kFloorLayerCount; ++i) layers.push_back("Floor" + std::to_string(i));
-  for (const char* name : {"Hover", "Move", "Tut", "TutHover", "TutMove", "TutUI"})
+  // Pressed and flying tiles above resting ones; the first tutorial's shade (at the bottom of
+  // "TutUI") under the tutorial bar, and the guided tiles above both.
+  for (const char* name : {"Hover", "Move", "TutUI", "Tut", "TutHover", "TutMove"})
     layers.emplace_back(name);
   engine::SortingLayer::SetLayers(std::move(layers));
+
+  art::RegisterGameArt();
+  RegisterBoardTemplates();
 
   // Build index 0 is the scene the game starts in.
   RegisterEngineDemoScene();
   RegisterSdkSampleScene();
   RegisterUIDemoScene();
+  RegisterPlayScene();
 
   // Services that lower layers reach through their interfaces, installed from here.
   RegisterNoticeTemplates();

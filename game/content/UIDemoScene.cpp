@@ -15,6 +15,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/animation/UIAnimationData.h"
 #include "game/content/MainCamera.h"
+#include "game/content/UiElements.h"
 #include "game/display/VelaCanvasScaler.h"
 #include "game/ui/notices/IconNotification.h"
 #include "game/ui/notices/ItemNotification.h"
@@ -38,19 +39,6 @@ struct Kit {
   std::shared_ptr<const UIAnimationData> popupHide = UIAnimationData::Load("popup_hide");
   std::shared_ptr<const UIAnimationData> punch = UIAnimationData::Load("button_punch");
 };
-
-RectTransform& Rt(GameObject* go) { return static_cast<RectTransform&>(go->transform()); }
-
-/// A UI object under `parent`, anchored at `anchor` of it, centred at `offset` with `size`.
-GameObject* Element(const std::string& name, Transform& parent, Vec2 anchor, Vec2 offset,
-                    Vec2 size) {
-  GameObject* go = GameObject::CreateWith<RectTransform>(name, &parent);
-  RectTransform& rt = Rt(go);
-  rt.SetAnchors(anchor, anchor);
-  rt.SetSizeDelta(size);
-  rt.SetAnchoredPosition(offset);
-  return go;
-}
 
 Image* Panel(GameObject* go, const Kit& kit, Color color, float radius = 16) {
   auto* image = go->AddComponent<Image>();

@@ -48,12 +48,14 @@ TEST_F(EngineDemoTest, HeadlessScreenshotsAreIdenticalForTheSameSeed) {
 }
 
 TEST_F(EngineDemoTest, ScriptedJourneyPasses) {
-  auto r = Game({"--headless", "--scene", "EngineDemo", "--script", Script("engine_demo_journey.txt")});
+  auto r =
+      Game({"--headless", "--scene", "EngineDemo", "--script", Script("engine_demo_journey.txt")});
   EXPECT_EQ(r.exitCode, 0) << r.err;
 }
 
 TEST_F(EngineDemoTest, FailedExpectationNamesTheLineAndWhatWasFound) {
-  std::string script = WriteScript(dir, "waitfor btnTile\n\nexpect-text clickCounter \"clicks: 5\"\n");
+  std::string script =
+      WriteScript(dir, "waitfor btnTile\n\nexpect-text clickCounter \"clicks: 5\"\n");
   auto r = Game({"--headless", "--scene", "EngineDemo", "--script", script});
   EXPECT_EQ(r.exitCode, 1);
   EXPECT_NE(r.err.find(":3: expect-text"), std::string::npos) << r.err;
@@ -76,8 +78,8 @@ TEST_F(EngineDemoTest, RealClickUnderXvfbReachesTheCollider) {
   std::string display = ":" + std::to_string(100 + getpid() % 800);
   pid_t server = fork();
   if (server == 0) {
-    execl("/usr/bin/Xvfb", "Xvfb", display.c_str(), "-screen", "0", "800x1000x24", "-nolisten", "tcp",
-          static_cast<char*>(nullptr));
+    execl("/usr/bin/Xvfb", "Xvfb", display.c_str(), "-screen", "0", "800x1000x24", "-nolisten",
+          "tcp", static_cast<char*>(nullptr));
     _exit(127);
   }
   ProcessOptions x;
@@ -90,10 +92,16 @@ TEST_F(EngineDemoTest, RealClickUnderXvfbReachesTheCollider) {
   }
   ASSERT_TRUE(up) << "Xvfb did not start on " << display;
 
+  // The screenshot tells the test that the tile is there to be clicked: a click sent before the
+  // scene has started (a slow machine, a sanitizer build) would find nothing to hit.
+  const std::string ready = dir + "/ready.png";
   std::string script = WriteScript(dir,
                                    "waitfor btnTile\n"
-                                   "wait 4\n"
-                                   "expect-text clickCounter \"clicks: 1\"\n");
+                                   "screenshot " +
+                                       ready +
+                                       "\n"
+                                       "wait 4\n"
+                                       "expect-text clickCounter \"clicks: 1\"\n");
   ProcessResult game;
   std::thread runner([&] {
     ProcessOptions options;
@@ -101,16 +109,19 @@ TEST_F(EngineDemoTest, RealClickUnderXvfbReachesTheCollider) {
     options.timeout = std::chrono::seconds(60);
     game = Game({"--scene", "EngineDemo", "--script", script}, options);
   });
-  // Find the window, then click the centre of its 540x960 client area, where the tile is.
+  // Once the tile is up, find the window and click the centre of its 540x960 client area, where
+  // the tile is.
   bool clicked = false;
-  for (int i = 0; i < 40 && !clicked; ++i) {
+  for (int i = 0; i < 300 && !clicked; ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    if (access(ready.c_str(), F_OK) != 0) continue;
     auto found = RunProcess({"/usr/bin/xdotool", "search", "--name", "Orchard Trio"}, x);
     if (found.exitCode != 0 || found.out.empty()) continue;
     std::string window = found.out.substr(0, found.out.find('\n'));
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    clicked = RunProcess({"/usr/bin/xdotool", "mousemove", "--window", window, "270", "480", "click", "1"}, x)
-                  .exitCode == 0;
+    clicked =
+        RunProcess(
+            {"/usr/bin/xdotool", "mousemove", "--window", window, "270", "480", "click", "1"}, x)
+            .exitCode == 0;
   }
   runner.join();
   kill(server, SIGTERM);

@@ -1,0 +1,12 @@
+#pragma once
+// The game scene "Play": the world camera fitted to the screen's width, the background, the
+// game-scene controller (which copies the level's board when it starts) and its HUD.
+
+namespace game {
+
+inline constexpr const char* kPlayScene = "Play";
+
+/// Registers the scene "Play".
+void RegisterPlayScene();
+
+}  // namespace game
