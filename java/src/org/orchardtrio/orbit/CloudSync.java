@@ -2,12 +2,15 @@ package org.orchardtrio.orbit;
 
 import java.util.Map;
 import java.util.function.BiConsumer;
+import java.util.function.BooleanSupplier;
 
 /**
  * The cloud copy of each account's snapshot, in cloud/&lt;userId&gt;.json
  * ({"userId", "revision", "savedAt", "data"}), and the revision this device last synchronised
  * with, in sync.json. Another device's save shows up as a cloud revision above the synchronised
- * one: at bootstrap such a copy replaces the local snapshot through the host's guarded apply.
+ * one: at bootstrap such a copy replaces the local snapshot through the host's guarded apply,
+ * but never while a purchase of the account is unfinished (the copy could lack its order, and
+ * the redelivered purchase would then not be paid): the sync is skipped until a later start.
  * Runs on the SDK's worker thread only; every step reports "CloudSyncStateChanged".
  */
 final class CloudSync {
@@ -31,11 +34,17 @@ final class CloudSync {
   }
 
   /** Bootstrap: takes a newer cloud copy (when it holds data and the local snapshot did not
-   * change meanwhile), otherwise uploads the local snapshot. */
-  void initialSync(OrbitBridge.HostSnapshotProvider provider, String userId) {
+   * change meanwhile), otherwise uploads the local snapshot; nothing while a purchase is in
+   * flight. */
+  void initialSync(OrbitBridge.HostSnapshotProvider provider, String userId,
+      BooleanSupplier purchaseInFlight) {
     report(INITIAL_SYNC, "started", "");
     if (provider == null) {
       report(INITIAL_SYNC, "skipped", "NO_SNAPSHOT_PROVIDER");
+      return;
+    }
+    if (purchaseInFlight.getAsBoolean()) {
+      report(INITIAL_SYNC, "skipped", "PURCHASE_IN_FLIGHT");
       return;
     }
     try {

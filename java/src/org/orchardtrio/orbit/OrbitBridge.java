@@ -386,7 +386,9 @@ public final class OrbitBridge {
       account = accounts.currentOrNewGuest();
     }
     deliver("LoginStateChanged", signedIn(account));
-    if (config.cloudEnabled) cloud.initialSync(snapshotProvider, account.userId);
+    if (config.cloudEnabled) {
+      cloud.initialSync(snapshotProvider, account.userId, () -> purchaseInFlight(account.userId));
+    }
     deliver("BootstrapReady", Json.object("userId", account.userId, "displayName",
         account.displayName, "isGuest", true));
     for (Map<String, Object> transaction : purchases.unfinished(account.userId)) {
@@ -396,6 +398,13 @@ public final class OrbitBridge {
         deliver("PurchaseVerified", with(verified(transaction), "redelivered", true));
       }
     }
+  }
+
+  private boolean purchaseInFlight(String userId) {
+    synchronized (this) {
+      if (activePurchase != null) return true;
+    }
+    return !purchases.unfinished(userId).isEmpty();
   }
 
   private void verifyPending(Map<String, Object> transaction) {

@@ -24,7 +24,10 @@ import java.util.Set;
  *   "cloud": {"enabled": true, "saveDelayMs": 200},
  *   "payments": {
  *     "enabled": true,                      // canUsePayments()
- *     "outcome": "approve",                 // approve | cancel | pending | fail | start_failure
+ *     "outcome": "approve",                 // approve | cancel | pending | fail | start_failure;
+ *                                           // the environment variable
+ *                                           // ORCHARD_PAYMENT_OUTCOME overrides it and every
+ *                                           // product's own outcome
  *     "sheetMs": 300,                       // how long the simulated payment sheet stays up
  *     "pendingVerifyMs": -1                 // pending: verified after this delay; -1 next start
  *   },
@@ -41,6 +44,8 @@ import java.util.Set;
 final class OrbitConfig {
   static final List<String> OUTCOMES =
       List.of("approve", "cancel", "pending", "fail", "start_failure");
+  /** Environment variable that picks the payment sheet's outcome over the configuration. */
+  static final String OUTCOME_VARIABLE = "ORCHARD_PAYMENT_OUTCOME";
   static final List<String> CATALOG_ANSWERS = List.of("ok", "server_error", "network_error");
 
   static final class Product {
@@ -94,6 +99,27 @@ final class OrbitConfig {
 
   /** Reads and checks a configuration text; throws IllegalArgumentException naming the fault. */
   static OrbitConfig parse(String text) {
+    return parse(text, System.getenv(OUTCOME_VARIABLE));
+  }
+
+  /**
+   * Reads and checks a configuration text; a non-empty {@code outcomeOverride} replaces the
+   * payment outcome of the configuration and of every product.
+   */
+  static OrbitConfig parse(String text, String outcomeOverride) {
+    OrbitConfig config = parseFile(text);
+    if (outcomeOverride != null && !outcomeOverride.isEmpty()) {
+      if (!OUTCOMES.contains(outcomeOverride)) {
+        throw new IllegalArgumentException(OUTCOME_VARIABLE + " must be one of "
+            + String.join(", ", OUTCOMES) + " (got " + outcomeOverride + ")");
+      }
+      config.outcome = outcomeOverride;
+      config.products.replaceAll((id, p) -> new Product(id, p.price, p.rewardJson, null));
+    }
+    return config;
+  }
+
+  private static OrbitConfig parseFile(String text) {
     Map<String, Object> root;
     try {
       root = Json.parseObject(text);
