@@ -15,6 +15,7 @@
 #include "game/profile/Config.h"
 #include "game/profile/LumenSave.h"
 #include "game/profile/ProfileHooks.h"
+#include "game/session/LevelTelemetry.h"
 #include "game/services/ProfileProvider.h"
 #include "game/services/PurchaserManager.h"
 #include "game/services/SdkPayload.h"
@@ -54,6 +55,8 @@ LumenSdk* LumenSdk::StartSession() {
         if (LumenSdk* live = self.get()) live->Handle(name, json);
       });
   SetCloudSaveHook([](std::string_view reason) { BusinessSave(reason); });
+  SetTrackLevelHook(
+      [](std::string_view name, int level) { TrackLevel(std::string(name), level); });
   session->bootSequence_ = session->StartCoroutine(session->Boot());
   return session;
 }
@@ -282,6 +285,7 @@ void LumenSdk::Logout() {
   fetching_ = false;
   Unsubscribe();
   SetCloudSaveHook(nullptr);
+  SetTrackLevelHook(nullptr);
   LumenSave::Unbind();
   Config::ResetProfile();
   NotificationPopup::HideAll();

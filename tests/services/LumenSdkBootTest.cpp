@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "engine/io/Paths.h"
+#include "game/session/LevelTelemetry.h"
 #include "tests/services/ServicesFixture.h"
 
 namespace game {
@@ -202,7 +203,7 @@ TEST_F(LumenSdkBootTest, TelemetryMembersInOrderWithConsecutiveOperationIds) {
        R"({"phase":"initial_sync","state":"applied","errorCode":"","x":1})");
   Send("CloudSyncStateChanged", R"({"phase":"save","state":7})");
   Send("BootstrapReady", "{}");
-  LumenSdk::TrackLevel("level_complete", 3);
+  game::TrackLevel("level_complete", 3);  // as the game scene sends it, through the hook
   Config::SetCoin(150);
   SetFailure("saveCloudNow", "offline");
   Config::SetCoin(160);
