@@ -25,9 +25,10 @@ std::vector<int> FillUnknownFaces(const SolverBoard& board, std::vector<int> fac
     if (faces[tile] == kUnknownType)
       unknownTiles.push_back(tile);
     else
-      ++known[faces[tile]], inLevel[faces[tile]] = true;
+      ++known[faces[tile]];
   }
-  for (int type : board.bar) ++known[type], inLevel[type] = true;
+  for (int type : board.bar) ++known[type];
+  for (int type = 1; type < kTypeSlots; ++type) inLevel[type] = known[type] > 0;
   for (int type : board.levelItems)
     if (type > 0 && type < kTypeSlots) inLevel[type] = true;
 
@@ -55,7 +56,7 @@ std::vector<int> FillUnknownFaces(const SolverBoard& board, std::vector<int> fac
   return faces;
 }
 
-int FairBotMove(const SolverBoard& board, const FairBotOptions& options) {
+FairChoice FairBotChoose(const SolverBoard& board, const FairBotOptions& options) {
   std::vector<int> faces = VisibleFaces(board);
   const BoardState seen(board, faces);
 
@@ -68,25 +69,31 @@ int FairBotMove(const SolverBoard& board, const FairBotOptions& options) {
     }
     ranked.push_back({-GreedyScore(seen, tile), tile});
   }
-  if (ranked.empty()) return -1;
+  if (ranked.empty()) return {};
   std::sort(ranked.begin(), ranked.end());
   ranked.resize(std::min<std::size_t>(ranked.size(), std::max(1, options.candidates)));
-  if (ranked.size() == 1) return ranked.front().second;
+  if (ranked.size() == 1) return {ranked.front().second};
 
   std::mt19937_64 random(options.seed);
-  std::vector<int> wins(ranked.size(), 0);
+  // Wins first; among moves that win as often, the one whose playouts got furthest.
+  std::vector<int> wins(ranked.size(), 0), progress(ranked.size(), 0);
   for (int sample = 0; sample < options.samples; ++sample) {
     const BoardState filled(board, FillUnknownFaces(board, faces, random));
     for (std::size_t c = 0; c < ranked.size(); ++c) {
       BoardState playout = filled;
       playout.Take(ranked[c].second);
       if (!playout.Lost() && PlayOut(playout)) ++wins[c];
+      progress[c] += board.TileCount() - playout.TilesLeft();
     }
   }
   std::size_t best = 0;
   for (std::size_t c = 1; c < ranked.size(); ++c)
-    if (wins[c] > wins[best]) best = c;
-  return ranked[best].second;
+    if (std::pair(wins[c], progress[c]) > std::pair(wins[best], progress[best])) best = c;
+  return {ranked[best].second, wins[best], options.samples};
+}
+
+int FairBotMove(const SolverBoard& board, const FairBotOptions& options) {
+  return FairBotChoose(board, options).tile;
 }
 
 }  // namespace game::solver

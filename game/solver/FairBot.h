@@ -14,7 +14,7 @@ namespace game::solver {
 
 struct FairBotOptions {
   /// Candidate moves played out, best greedy score first.
-  int candidates = 4;
+  int candidates = 6;
   /// Fillings of the unknown faces per move.
   int samples = 12;
   /// Seeds the fillings, so that one board always gives one choice.
@@ -30,6 +30,16 @@ std::vector<int> VisibleFaces(const SolverBoard& board);
 std::vector<int> FillUnknownFaces(const SolverBoard& board, std::vector<int> faces,
                                   std::mt19937_64& random);
 
+struct FairChoice {
+  /// The open tile to take; −1 when no tile is open.
+  int tile = -1;
+  /// Playouts of that move that cleared the board, of how many (0 when it was the only move).
+  int wins = 0;
+  int playouts = 0;
+};
+
+/// The fair bot's move on `board`, with how well it played out.
+FairChoice FairBotChoose(const SolverBoard& board, const FairBotOptions& options = {});
 /// The open tile the fair bot takes on `board`; −1 when no tile is open.
 int FairBotMove(const SolverBoard& board, const FairBotOptions& options = {});
 
