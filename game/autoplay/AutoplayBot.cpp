@@ -143,20 +143,19 @@ engine::Coroutine AutoplayBot::PlayLevel(GamePlayManager& gameAtStart,
       }
       continue;
     }
-    // Wait until the board is at rest and every freed tile's collider is on.
-    SceneBoard scene = ReadSceneBoard(board);
+    // Wait until every tile rests on its layer or has landed in the bar.
     since = engine::Time::time();
-    while (!Finished() && !(scene.settled && scene.collidersAgree)) {
+    while (boardRef && !Finished() && !IsBoardAtRest(*boardRef)) {
       if (engine::Time::time() - since > kSettleWait) {
-        Fail("the board of level " + std::to_string(level) + " did not settle within " +
+        Fail("the board of level " + std::to_string(level) + " did not come to rest within " +
              std::to_string(int(kSettleWait)) + " s");
         co_return;
       }
       co_await engine::NextFrame();
-      if (!boardRef) break;
-      scene = ReadSceneBoard(*boardRef);
     }
-    if (Finished() || !boardRef || scene.tiles.empty()) {
+    if (!boardRef || Finished()) continue;
+    SceneBoard scene = ReadSceneBoard(board);
+    if (scene.tiles.empty()) {
       co_await engine::NextFrame();
       continue;
     }
@@ -172,17 +171,28 @@ engine::Coroutine AutoplayBot::PlayLevel(GamePlayManager& gameAtStart,
         booster = HelpfulBooster(game, board);
       if (!booster && choice.tile >= 0) target = scene.tiles[choice.tile];
     }
+    engine::Ref<ItemTile> tapped(target);
     if (booster) {
       screen = engine::ObjectProbe::ScreenCenter(*booster);
     } else if (target) {
-      screen = TileScreenPoint(*target);
+      // A freed tile takes touches 0.1 s after its last cover left.
+      since = engine::Time::time();
+      while (tapped && !tapped->GetTouch_Avaiable() && !Finished()) {
+        if (engine::Time::time() - since > kSettleWait) {
+          Fail("tile " + tapped->gameObject().name() + " of level " + std::to_string(level) +
+               " keeps its touch off though no tile covers it");
+          co_return;
+        }
+        co_await engine::NextFrame();
+      }
+      if (!tapped || Finished() || Config::gameState != GAME_STATE::PLAYING) continue;
+      screen = TileScreenPoint(*tapped);
     }
     if (!screen) {
       Fail("nothing to tap on level " + std::to_string(level));
       co_return;
     }
     ++taps_;
-    engine::Ref<ItemTile> tapped(target);
     co_await Tap(*screen);
     // A tile tap takes when the tile leaves its layer for the bar.
     since = engine::Time::time();

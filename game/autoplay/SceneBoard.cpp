@@ -9,11 +9,34 @@
 #include "game/board/ItemTile.h"
 #include "game/board/ItemTileSlot.h"
 #include "game/levels/BoardGeometry.h"
-#include "game/solver/BoardState.h"
 
 namespace game {
 
 using ITEMTILE_STATE = ConfigTypes::ITEMTILE_STATE;
+
+namespace {
+
+ItemTile* TileOf(engine::Transform* child) {
+  return child ? child->gameObject().GetComponent<ItemTile>() : nullptr;
+}
+
+}  // namespace
+
+bool IsBoardAtRest(const GameLevelManager& manager) {
+  for (const auto& floor : manager.listFloors) {
+    if (!floor) continue;
+    for (int i = 0; i < floor->childCount(); ++i)
+      if (ItemTile* tile = TileOf(floor->GetChild(i));
+          tile && tile->itemTileState != ITEMTILE_STATE::FLOOR &&
+          tile->itemTileState != ITEMTILE_STATE::HOVER)
+        return false;
+  }
+  for (const auto& slot : manager.listItemSlots)
+    if (ItemTile* tile = slot ? slot->itemTile.get() : nullptr;
+        tile && tile->itemTileState == ITEMTILE_STATE::MOVE_TO_SLOT)
+      return false;
+  return true;
+}
 
 SceneBoard ReadSceneBoard(const GameLevelManager& manager) {
   SceneBoard scene;
@@ -23,11 +46,8 @@ SceneBoard ReadSceneBoard(const GameLevelManager& manager) {
     if (!floor) continue;
     const engine::Vec3 offset = floor->localPosition();
     for (int i = 0; i < floor->childCount(); ++i) {
-      auto* tile = floor->GetChild(i)->gameObject().GetComponent<ItemTile>();
+      ItemTile* tile = TileOf(floor->GetChild(i));
       if (!tile || !tile->itemData) continue;
-      if (tile->itemTileState != ITEMTILE_STATE::FLOOR &&
-          tile->itemTileState != ITEMTILE_STATE::HOVER)
-        scene.settled = false;
       places.push_back({tile->floorIndex, tile->posTile, {offset.x, offset.y}});
       faces.push_back(static_cast<int>(tile->itemData->itemType));
       scene.tiles.push_back(tile);
@@ -42,7 +62,6 @@ SceneBoard ReadSceneBoard(const GameLevelManager& manager) {
   for (const auto& slot : manager.listItemSlots) {
     ItemTile* tile = slot ? slot->itemTile.get() : nullptr;
     if (!tile || !tile->itemData) continue;
-    if (tile->itemTileState == ITEMTILE_STATE::MOVE_TO_SLOT) scene.settled = false;
     int type = static_cast<int>(tile->itemData->itemType);
     bar.push_back(type);
     ++inBar[type];
@@ -53,11 +72,6 @@ SceneBoard ReadSceneBoard(const GameLevelManager& manager) {
     for (int drop = 0; drop < 3; ++drop) bar.erase(std::find(bar.begin(), bar.end(), type));
   }
   scene.board.bar = bar;
-
-  solver::BoardState state(scene.board);
-  for (std::size_t i = 0; i < scene.tiles.size(); ++i)
-    if (state.Open(static_cast<int>(i)) != scene.tiles[i]->GetTouch_Avaiable())
-      scene.collidersAgree = false;
   return scene;
 }
 

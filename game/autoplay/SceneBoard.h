@@ -15,11 +15,10 @@ struct SceneBoard {
   /// Tile i of `board` is `tiles[i]`.
   solver::SolverBoard board;
   std::vector<ItemTile*> tiles;
-  /// Every layer tile is at rest and no bar tile is still flying.
-  bool settled = true;
-  /// Every tile's touch collider agrees with the cover graph: open tiles enabled, others not.
-  bool collidersAgree = true;
 };
+
+/// Every layer tile of `manager` is at rest and no bar tile is still flying.
+bool IsBoardAtRest(const GameLevelManager& manager);
 
 /// Reads the board of `manager`.
 SceneBoard ReadSceneBoard(const GameLevelManager& manager);

@@ -1,6 +1,9 @@
 #include "game/solver/SolverBoard.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <unordered_map>
 #include <utility>
 
 #include "game/levels/CoverGraph.h"
@@ -15,31 +18,47 @@ std::array<int, 2> Lattice(levels::Vec2 point) {
           static_cast<int>(std::lround(point.y / levels::kLayerOffsetStep))};
 }
 
+/// Lattice steps around a centre searched for covering tiles: more than the cover distance, so
+/// that rounding never hides a cover.
+constexpr int kReach = 2;
+
 }  // namespace
 
 SolverBoard MakeSolverBoard(const std::vector<levels::TilePlace>& places,
                             const std::vector<int>& types) {
   SolverBoard board;
   board.types = types;
-  board.coveredBy = levels::BuildCoverGraph(places).coveredBy;
+  board.coveredBy.resize(places.size());
   board.hiddenBy.resize(places.size());
+  // Tiles by the lattice point of their centre: a tile can only cover or hide tiles whose
+  // centres lie within a tile's width, so each tile looks at its neighbourhood alone.
   std::vector<std::array<int, 2>> centres;
-  for (const levels::TilePlace& place : places)
-    centres.push_back(Lattice(levels::TileCentre(place.offset, place.cell)));
-  for (std::size_t lower = 0; lower < places.size(); ++lower)
-    for (std::size_t upper = 0; upper < places.size(); ++upper) {
-      if (places[upper].floorIndex <= places[lower].floorIndex) continue;
-      int dx = centres[upper][0] - centres[lower][0];
-      int dy = centres[upper][1] - centres[lower][1];
-      if (std::abs(dx) > 1 || std::abs(dy) > 1) continue;
-      // Quarter q spans [cx - 1 + q % 2, cx + q % 2) x [cy - 1 + q / 2, cy + q / 2); the upper
-      // square spans [ux - 1, ux + 1) on each axis.
-      for (int q = 0; q < 4; ++q) {
-        int qx = q % 2 - 1, qy = q / 2 - 1;
-        if (qx >= dx - 1 && qx < dx + 1 && qy >= dy - 1 && qy < dy + 1)
-          board.hiddenBy[lower][q].push_back(static_cast<int>(upper));
+  std::unordered_map<std::int64_t, std::vector<int>> byCentre;
+  auto key = [](int x, int y) { return (std::int64_t{x} << 32) ^ std::uint32_t(y); };
+  for (std::size_t i = 0; i < places.size(); ++i) {
+    centres.push_back(Lattice(levels::TileCentre(places[i].offset, places[i].cell)));
+    byCentre[key(centres[i][0], centres[i][1])].push_back(static_cast<int>(i));
+  }
+  for (std::size_t lower = 0; lower < places.size(); ++lower) {
+    for (int dx = -kReach; dx <= kReach; ++dx)
+      for (int dy = -kReach; dy <= kReach; ++dy) {
+        auto found = byCentre.find(key(centres[lower][0] + dx, centres[lower][1] + dy));
+        if (found == byCentre.end()) continue;
+        for (int upper : found->second) {
+          if (places[upper].floorIndex <= places[lower].floorIndex) continue;
+          if (levels::Covers(places[upper], places[lower])) board.coveredBy[lower].push_back(upper);
+          if (std::abs(dx) > 1 || std::abs(dy) > 1) continue;
+          // Quarter q spans [cx - 1 + q % 2, cx + q % 2) x [cy - 1 + q / 2, cy + q / 2); the
+          // upper square spans [ux - 1, ux + 1) on each axis.
+          for (int q = 0; q < 4; ++q) {
+            int qx = q % 2 - 1, qy = q / 2 - 1;
+            if (qx >= dx - 1 && qx < dx + 1 && qy >= dy - 1 && qy < dy + 1)
+              board.hiddenBy[lower][q].push_back(upper);
+          }
+        }
       }
-    }
+    std::sort(board.coveredBy[lower].begin(), board.coveredBy[lower].end());
+  }
   board.Index();
   return board;
 }

@@ -74,5 +74,14 @@ TEST(PeekSolverTest, ClearsDealtShippedLevelsWithMovesThatReplay) {
   }
 }
 
+TEST(SolverBoardTest, CoversAreTheOnesTheLevelsCoverGraphCounts) {
+  for (int level : {1, 77, 500, 1000}) {
+    SCOPED_TRACE(level);
+    levels::LevelLayout layout = testing::ShippedLevel(level);
+    SolverBoard board = MakeLevelBoard(layout, testing::DealFaces(layout, 1));
+    EXPECT_EQ(board.coveredBy, levels::BuildCoverGraph(levels::BoardTilePlaces(layout)).coveredBy);
+  }
+}
+
 }  // namespace
 }  // namespace game::solver
