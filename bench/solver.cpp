@@ -3,8 +3,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "game/levels/CoverGraph.h"
 #include "game/levels/LevelFile.h"
@@ -65,22 +67,33 @@ BENCHMARK(BM_FairBotMove150Tiles)->Unit(benchmark::kMillisecond);
 void BM_FairBotMoveLargestLevel(benchmark::State& state) { FairBotMoveOn(state, LargestLevel()); }
 BENCHMARK(BM_FairBotMoveLargestLevel)->Unit(benchmark::kMillisecond);
 
-/// A peek solve of the largest level, each run on a deal of its own seed (over 16 seeds).
+/// A peek solve of the largest level: each repetition solves the next of 64 seeded deals once,
+/// so the statistics are over deals (median and 99th percentile of one solve).
 void BM_PeekSolveLargestLevel(benchmark::State& state) {
-  std::vector<SolverBoard> boards;
-  for (std::uint32_t seed = 1; seed <= 16; ++seed)
-    boards.push_back(DealtBoard(LargestLevel(), seed));
-  std::size_t next = 0;
-  long solved = 0, runs = 0;
-  for (auto _ : state) {
-    PeekResult result = PeekSolve(boards[next++ % boards.size()]);
-    solved += result.answer == Solvability::kSolvable;
-    ++runs;
-    benchmark::DoNotOptimize(result);
-  }
-  state.counters["solvable_share"] = runs ? double(solved) / double(runs) : 0;
+  static const std::vector<SolverBoard> boards = [] {
+    std::vector<SolverBoard> dealt;
+    for (std::uint32_t seed = 1; seed <= 64; ++seed)
+      dealt.push_back(DealtBoard(LargestLevel(), seed));
+    return dealt;
+  }();
+  static std::size_t next = 0;
+  const SolverBoard& board = boards[next++ % boards.size()];
+  PeekResult result;
+  for (auto _ : state) result = PeekSolve(board);
+  state.counters["solvable"] = result.answer == Solvability::kSolvable;
+  state.counters["nodes"] = static_cast<double>(result.nodes);
 }
-BENCHMARK(BM_PeekSolveLargestLevel)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PeekSolveLargestLevel)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(64)
+    ->ComputeStatistics("p99",
+                        [](const std::vector<double>& v) {
+                          std::vector<double> sorted = v;
+                          std::sort(sorted.begin(), sorted.end());
+                          return sorted[static_cast<std::size_t>(0.99 * double(sorted.size() - 1))];
+                        })
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 

@@ -16,7 +16,7 @@ struct FairBotOptions {
   /// Candidate moves played out, best greedy score first.
   int candidates = 6;
   /// Fillings of the unknown faces per move.
-  int samples = 12;
+  int samples = 10;
   /// Seeds the fillings, so that one board always gives one choice.
   std::uint64_t seed = 1;
 };

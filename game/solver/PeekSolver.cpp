@@ -1,6 +1,7 @@
 #include "game/solver/PeekSolver.h"
 
 #include <algorithm>
+#include <random>
 #include <unordered_set>
 
 #include "game/solver/BoardState.h"
@@ -9,13 +10,29 @@
 namespace game::solver {
 namespace {
 
+constexpr long kFirstRunNodes = 500;
+/// Score points of noise in the order of later runs: enough to reorder moves of one kind.
+constexpr int kTieSpread = 400;
+
 class PeekSearch {
  public:
   PeekSearch(const SolverBoard& board, long nodeCap) : state_(board), nodeCap_(nodeCap) {}
 
   PeekResult Run() {
     PeekResult result;
-    bool solved = !state_.Lost() && Search();
+    // Short runs first, each in a greedy order with its ties broken by a different draw, then
+    // one run up to the cap: a deal that clears close to the greedy line is found at once, and
+    // dead states found by any run stay dead for the next.
+    bool solved = false;
+    long runCap = kFirstRunNodes;
+    for (int run = 0; !solved && !capped_ && !state_.Lost(); ++run, runCap *= 2) {
+      ties_.seed(run);
+      tieSpread_ = run == 0 ? 0 : kTieSpread;
+      runEnd_ = std::min(nodeCap_, nodes_ + runCap);
+      stopped_ = false;
+      solved = Search();
+      if (!stopped_) break;  // searched in full: solved, or no run would do better
+    }
     result.nodes = nodes_;
     if (solved) {
       result.answer = Solvability::kSolvable;
@@ -66,7 +83,7 @@ class PeekSearch {
 
   /// The open tiles worth trying, best greedy score first; of open tiles of one type that
   /// cover nothing, only the first.
-  std::vector<int> Candidates() const {
+  std::vector<int> Candidates() {
     std::vector<std::pair<int, int>> scored;
     std::array<bool, kTypeSlots> leafTried{};
     for (int tile : state_.OpenTiles()) {
@@ -75,7 +92,8 @@ class PeekSearch {
         if (leafTried[type]) continue;
         leafTried[type] = true;
       }
-      scored.push_back({-GreedyScore(state_, tile), tile});
+      int noise = tieSpread_ ? static_cast<int>(ties_() % tieSpread_) : 0;
+      scored.push_back({-GreedyScore(state_, tile) - noise, tile});
     }
     std::sort(scored.begin(), scored.end());
     std::vector<int> tiles;
@@ -91,8 +109,9 @@ class PeekSearch {
       Untake(safe);
       return false;
     }
-    if (++nodes_ > nodeCap_) {
-      capped_ = true;
+    if (++nodes_ > runEnd_) {
+      capped_ = runEnd_ == nodeCap_;
+      stopped_ = true;
       Untake(safe);
       return false;
     }
@@ -100,17 +119,22 @@ class PeekSearch {
       Take(tile);
       if (!state_.Lost() && Search()) return true;
       Untake(1);
-      if (capped_) break;
+      if (stopped_) break;
     }
-    if (!capped_) dead_.insert(state_.Hash());
+    if (!stopped_) dead_.insert(state_.Hash());
     Untake(safe);
     return false;
   }
 
   BoardState state_;
-  long nodeCap_;
+  const long nodeCap_;
   long nodes_ = 0;
   bool capped_ = false;
+  /// The current run has spent its nodes (it may be the last run, which is the cap).
+  bool stopped_ = false;
+  long runEnd_ = 0;
+  std::minstd_rand ties_;
+  int tieSpread_ = 0;
   std::vector<int> path_;
   std::unordered_set<std::uint64_t> dead_;
 };
