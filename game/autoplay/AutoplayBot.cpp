@@ -104,8 +104,11 @@ engine::Coroutine AutoplayBot::PlayLevel(GamePlayManager& gameAtStart,
   double since = engine::Time::time();
   while (Config::gameState != GAME_STATE::PLAYING) {
     if (engine::Time::time() - since > kBoardWait) {
-      Fail("level " + std::to_string(level) + " did not start within " +
-           std::to_string(int(kBoardWait)) + " s");
+      Fail(finished_ == 0 ? "level " + std::to_string(level) + " did not start within " +
+                                std::to_string(int(kBoardWait)) + " s"
+                          : "no level started within " + std::to_string(int(kBoardWait)) +
+                                " s of the end of level " + std::to_string(lastLevel_) +
+                                ": the game scene has no way on to the next level");
       co_return;
     }
     co_await engine::NextFrame();
@@ -211,6 +214,7 @@ engine::Coroutine AutoplayBot::PlayLevel(GamePlayManager& gameAtStart,
   const int stars = gameRef && gameRef->starGroup ? gameRef->starGroup->GetCurrStar() : 0;
   Report(level, Config::gameState == GAME_STATE::WIN, stars, seconds);
   ++finished_;
+  lastLevel_ = level;
 }
 
 engine::Coroutine AutoplayBot::Tap(engine::Vec2 screen) {

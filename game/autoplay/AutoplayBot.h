@@ -56,6 +56,7 @@ class AutoplayBot : public engine::Component {
   AutoplayOptions options_;
   int taps_ = 0;
   int finished_ = 0;
+  int lastLevel_ = 0;
   bool failed_ = false;
 };
 

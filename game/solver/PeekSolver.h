@@ -4,6 +4,8 @@
 // by a 64-bit hash of that set prunes states met again. Moves that cannot hurt are taken at once
 // (every remaining copy of a type open, with room in the bar for its triple), interchangeable
 // open tiles of one type that cover nothing are tried once, and a node cap bounds the work.
+// Moves are tried in the greedy policy's order; the search runs in short restarts first, the
+// later ones breaking ties differently, each with twice the nodes of the one before.
 
 #include <vector>
 
