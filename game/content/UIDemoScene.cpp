@@ -28,52 +28,10 @@ using namespace engine;
 namespace {
 
 constexpr Color kPanel{1, 0.98f, 0.93f, 1};
-constexpr Color kInk{0.22f, 0.27f, 0.16f, 1};
 constexpr Color kGreen{0.36f, 0.66f, 0.32f, 1};
 constexpr Color kOrange{0.95f, 0.62f, 0.25f, 1};
 
-/// What the builders share: the rounded 9-slice picture and the presets.
-struct Kit {
-  std::shared_ptr<Sprite> rounded = ItemNotification::CreateRoundedBackground();
-  std::shared_ptr<const UIAnimationData> popupShow = UIAnimationData::Load("popup_show");
-  std::shared_ptr<const UIAnimationData> popupHide = UIAnimationData::Load("popup_hide");
-  std::shared_ptr<const UIAnimationData> punch = UIAnimationData::Load("button_punch");
-};
-
-Image* Panel(GameObject* go, const Kit& kit, Color color, float radius = 16) {
-  auto* image = go->AddComponent<Image>();
-  image->sprite = kit.rounded;
-  image->type = Image::Type::Sliced;
-  image->pixelsPerUnitMultiplier = 12 / radius;
-  image->color = color;
-  return image;
-}
-
-Text* Label(const std::string& name, Transform& parent, const std::string& text, int size,
-            Color color = kInk) {
-  GameObject* go = GameObject::CreateWith<RectTransform>(name, &parent);
-  Rt(go).StretchToParent();
-  auto* t = go->AddComponent<Text>();
-  t->SetText(text);
-  t->SetFontSize(size);
-  t->SetAlignment(TextAnchor::MiddleCenter);
-  t->color = color;
-  return t;
-}
-
-VelaUIButton* KitButton(const std::string& name, Transform& parent, Vec2 anchor, Vec2 offset,
-                        Vec2 size, const std::string& caption, Color color, const Kit& kit) {
-  GameObject* go = Element(name, parent, anchor, offset, size);
-  Panel(go, kit, color);
-  go->AddComponent<Button>();
-  auto* button = go->AddComponent<VelaUIButton>();
-  button->UseOnPointerClick = true;
-  button->OnPointerClick_VelaUIButtonBehavior.uiAnimationData = kit.punch;
-  Label("txt" + name.substr(3), go->transform(), caption, 20, Color::White());
-  return button;
-}
-
-VelaUIView* BuildPopup(Transform& root, const Kit& kit, DemoUIController& controller) {
+VelaUIView* BuildPopup(Transform& root, const UiKit& kit, DemoUIController& controller) {
   GameObject* popup = Element("popup", root, {0.5f, 0.5f}, {0, 175}, {440, 250});
   Panel(popup, kit, kPanel, 24);
   auto* view = popup->AddComponent<VelaUIView>();
@@ -106,7 +64,7 @@ VelaUIView* BuildPopup(Transform& root, const Kit& kit, DemoUIController& contro
   return view;
 }
 
-DemoLevelGrid* BuildGrid(Transform& root, const Kit& kit) {
+DemoLevelGrid* BuildGrid(Transform& root, const UiKit& kit) {
   GameObject* grid = Element("levelGrid", root, {0.5f, 0}, {0, 260}, {500, 440});
   Panel(grid, kit, {0.85f, 0.9f, 0.8f, 1}, 20);
   grid->AddComponent<RectMask2D>();
@@ -136,7 +94,7 @@ DemoLevelGrid* BuildGrid(Transform& root, const Kit& kit) {
 void BuildUIDemo() {
   CreateMainCamera({0.96f, 0.93f, 0.84f, 1});
 
-  Kit kit;
+  UiKit kit;
   GameObject* canvasObject = GameObject::CreateWith<RectTransform>("Canvas");
   canvasObject->AddComponent<Canvas>();
   auto* scaler = canvasObject->AddComponent<CanvasScaler>();
