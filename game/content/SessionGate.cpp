@@ -30,14 +30,17 @@ void LoadProfileCaches() {
 }
 
 void BuildGate(const std::string& scene) {
-  CreateMainCamera({0.98f, 0.93f, 0.8f, 1});
+  // Dark, so that the session's failure overlay (light text, over the screen's middle) reads.
+  CreateMainCamera({0.16f, 0.18f, 0.2f, 1});
   // The SDK answers on its own threads in wall-clock time.
   engine::GameObject* pacer = engine::GameObject::Create("pacer");
   pacer->AddComponent<WallClockPacer>();
-  auto* line = engine::GameObject::Create("txtLoading")->AddComponent<engine::TextMesh>();
+  engine::GameObject* loading = engine::GameObject::Create("txtLoading");
+  loading->transform().SetLocalPosition({0, -6, 0});  // below the overlay
+  auto* line = loading->AddComponent<engine::TextMesh>();
   line->text = SessionGate::LoadingText;
   line->fontSize = 48;
-  line->color = {0.3f, 0.25f, 0.15f, 1};
+  line->color = {0.93f, 0.9f, 0.82f, 1};
   engine::GameObject::Create("SessionGate")->AddComponent<SessionGate>()->scene = scene;
 }
 

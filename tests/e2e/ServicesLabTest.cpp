@@ -92,15 +92,27 @@ TEST_F(ServicesLabTest, AGiftCodePaysOnceAndASecondRedemptionIsRefused) {
   EXPECT_EQ(Save()["progress"]["coin"], 200);
 }
 
-TEST_F(ServicesLabTest, ACorruptSaveStopsTheSignInAndStaysByteIdentical) {
+// The failure overlay's buttons, at their place on a 540x960 screen: Retry binds again (and
+// fails again), Quit ends the run before the script's last line, which would fail.
+TEST_F(ServicesLabTest, ACorruptSaveShowsTheFailureOverlayAndStaysByteIdentical) {
   ASSERT_EQ(WinLevel1().exitCode, 0);
   std::string save = SavePath();
   const std::string corrupt = "{\"schemaVersion\":1,\"owner\":";
   std::ofstream(save, std::ios::trunc) << corrupt;
-  auto r = Game("Play", "wait 4\nexpect-active txtLoading\n");
+  auto r = Game("Play",
+                "wait 3\nexpect-active txtLoading\ntapat 270 419\nwait 1\n"
+                "expect-active txtLoading\ntapat 270 452\nwait 30\nexpect-active quitDidNotQuit\n");
   EXPECT_EQ(r.exitCode, 0) << r.err;
   EXPECT_NE(r.err.find("the saved game could not be loaded"), std::string::npos) << r.err;
   EXPECT_EQ(ReadFile(save), corrupt);
+}
+
+// Signing out restarts in process at the first scene, which signs a player in again.
+TEST_F(ServicesLabTest, SigningOutRestartsAtTheGameSceneThroughTheSignIn) {
+  auto r = Game("ServicesLab",
+                "waitfor btnLogout 30\ntap btnLogout\nwaitfor txtLoading 10\n"
+                "waitfor GamePlayManager 30\nwait 1\nexpect-text txtLevel \"Level: 1\"\n");
+  EXPECT_EQ(r.exitCode, 0) << r.err;
 }
 
 }  // namespace
