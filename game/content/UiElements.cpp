@@ -1,6 +1,10 @@
 #include "game/content/UiElements.h"
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/SafeAreaFitter.h"
+#include "game/display/VelaCanvasScaler.h"
 #include "game/ui/notices/ItemNotification.h"
 
 namespace game {
@@ -23,6 +27,19 @@ GameObject* Element(const std::string& name, Transform& parent, Vec2 anchor, Vec
   return go;
 }
 
+Transform& TitledScreen(const std::string& title) {
+  GameObject* canvas = GameObject::CreateWith<RectTransform>("Canvas");
+  canvas->AddComponent<Canvas>();
+  canvas->AddComponent<CanvasScaler>()->referenceResolution = {540, 960};
+  canvas->AddComponent<VelaCanvasScaler>();
+  GameObject* safe = GameObject::CreateWith<RectTransform>("SafeArea", &canvas->transform());
+  safe->AddComponent<SafeAreaFitter>();
+  Transform& root = safe->transform();
+  GameObject* titleLine = Element("title", root, {0.5f, 1}, {0, -44}, {500, 50});
+  Label("txtTitle", titleLine->transform(), title, 34);
+  return root;
+}
+
 Image* Panel(GameObject* go, const UiKit& kit, Color color, float radius) {
   auto* image = go->AddComponent<Image>();
   image->sprite = kit.rounded;
@@ -42,6 +59,21 @@ Text* Label(const std::string& name, Transform& parent, const std::string& text,
   t->SetAlignment(TextAnchor::MiddleCenter);
   t->color = color;
   return t;
+}
+
+InputField* TextInput(const std::string& name, Transform& parent, Vec2 anchor, Vec2 offset,
+                      Vec2 size, const std::string& placeholder, int fontSize, const UiKit& kit) {
+  GameObject* field = Element(name, parent, anchor, offset, size);
+  Panel(field, kit, {0.92f, 0.9f, 0.84f, 1}, 12);
+  auto* input = field->AddComponent<InputField>();
+  GameObject* area =
+      Element("Text", field->transform(), {0.5f, 0.5f}, {0, 0}, {size.x - 30, size.y - 10});
+  input->textComponent = Label("txtCode", area->transform(), "", fontSize);
+  input->textComponent->SetAlignment(TextAnchor::MiddleLeft);
+  input->placeholder =
+      Label("Placeholder", area->transform(), placeholder, fontSize, {0.6f, 0.6f, 0.55f, 1});
+  input->placeholder->SetAlignment(TextAnchor::MiddleLeft);
+  return input;
 }
 
 VelaUIButton* KitButton(const std::string& name, Transform& parent, Vec2 anchor, Vec2 offset,

@@ -71,9 +71,10 @@ TEST_F(ServicesLabTest, APurchaseAddsTheOrderedCoinsOnceAlsoAcrossARestart) {
   EXPECT_EQ(save["progress"]["coin"], 100 + ordered) << save.dump();
   EXPECT_EQ(save["handled"].size(), 1u) << save.dump();
 
-  // The next start: whatever the SDK delivers again at ready is not paid twice.
+  // The next start shows the saved coins without a gain notice, and whatever the SDK delivers
+  // again at ready is not paid twice.
   auto again = Game("ServicesLab",
-                    "waitfor btnBuy_coins_300 30\nwait 2\n"
+                    "waitfor btnBuy_coins_300 30\nwait 2\nexpect-text txtNotice \"notice: -\"\n"
                     "expect-text txtCoins \"coins: " +
                         std::to_string(100 + ordered) + "\"\n");
   EXPECT_EQ(again.exitCode, 0) << again.err;
