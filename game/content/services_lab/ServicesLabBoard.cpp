@@ -74,17 +74,29 @@ void ServicesLabBuyButton::Start() {
   GetComponent<VelaUIButton>()->OnPointerClickCallBack_Completed.Add([this] { Buy(); });
 }
 
-void ServicesLabBuyButton::Buy() const {
-  LumenSdk* session = LumenSdk::Instance.get();
-  if (!session) return;
+std::string ServicesLabBuyButton::Caption(const CoinOffer& offer) {
+  return "Buy " + std::to_string(offer.Coins()) + " coins (" + offer.Price() + ")";
+}
+
+const CoinOffer* ServicesLabBuyButton::Offer() const {
   const std::vector<CoinOffer>& offers = PurchaserManager::Offers();
   auto offer = std::find_if(offers.begin(), offers.end(),
                             [this](const CoinOffer& o) { return o.ProductId() == productId; });
-  if (offer == offers.end()) {
-    NotificationPopup::Show("No pack " + productId + " in the catalogue");
-    return;
-  }
-  session->Buy(*offer);
+  return offer == offers.end() ? nullptr : &*offer;
+}
+
+void ServicesLabBuyButton::Update() {
+  const CoinOffer* offer = Offer();
+  Show(txtCaption, offer ? Caption(*offer) : productId + " is not sold now");
+}
+
+void ServicesLabBuyButton::Buy() const {
+  LumenSdk* session = LumenSdk::Instance.get();
+  if (!session) return;
+  if (const CoinOffer* offer = Offer())
+    session->Buy(*offer);
+  else
+    NotificationPopup::Show(productId + " is not sold now");
 }
 
 }  // namespace game

@@ -18,6 +18,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "game/services/CoinOffer.h"
 #include "game/ui/kit/VelaUIButton.h"
 #include "game/ui/notices/ItemNotification.h"
 
@@ -53,18 +54,26 @@ class ServicesLabBoard : public engine::Component {
   engine::Runtime<std::vector<SeenNotice>> seenNotices_;
 };
 
-/// A button of the board that buys the catalogue pack `productId` through the session.
+/// A button of the board that buys the catalogue pack `productId` through the session; its
+/// caption follows the catalogue in force.
 class ServicesLabBuyButton : public engine::Component {
  public:
   bool operator==(const ServicesLabBuyButton&) const = default;
 
   std::string productId;
+  engine::Ref<engine::Text> txtCaption;
 
+  /// "Buy N coins (PRICE)".
+  static std::string Caption(const CoinOffer& offer);
   /// Buys the pack; the session says with a notice why it cannot.
   void Buy() const;
 
  protected:
   void Start() override;
+  void Update() override;
+
+ private:
+  const CoinOffer* Offer() const;
 };
 
 }  // namespace game

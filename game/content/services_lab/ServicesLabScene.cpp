@@ -18,9 +18,9 @@ namespace {
 
 constexpr Vec2 kLine{480, 40};  // reference pixels
 
-Text* StatusLine(const std::string& name, Transform& root, float y) {
+Text* StatusLine(const std::string& name, Transform& root, float y, int fontSize = 24) {
   GameObject* line = Element(name + "Line", root, {0.5f, 1}, {0, y}, kLine);
-  return Label(name, line->transform(), "", 24);
+  return Label(name, line->transform(), "", fontSize);
 }
 
 void BuildServicesLab() {
@@ -32,16 +32,18 @@ void BuildServicesLab() {
   Transform& root = TitledScreen("Services lab");
   auto* board = root.gameObject().AddComponent<ServicesLabBoard>();
   board->txtStatus = StatusLine("txtStatus", root, -100);
-  board->txtUser = StatusLine("txtUser", root, -140);
+  board->txtUser = StatusLine("txtUser", root, -140, 16);  // a guest id is long
   board->txtCoins = StatusLine("txtCoins", root, -180);
   board->txtNotice = StatusLine("txtNotice", root, -220);
 
   float y = -280;
   for (const CoinOffer& offer : PurchaserManager::Offers()) {
-    std::string caption = "Buy " + std::to_string(offer.Coins()) + " coins (" + offer.Price() + ")";
-    VelaUIButton* button = KitButton("btnBuy_" + offer.ProductId(), root, {0.5f, 1}, {0, y},
-                                     {320, 48}, caption, kUiGreen, kit);
-    button->gameObject().AddComponent<ServicesLabBuyButton>()->productId = offer.ProductId();
+    VelaUIButton* button =
+        KitButton("btnBuy_" + offer.ProductId(), root, {0.5f, 1}, {0, y}, {320, 48},
+                  ServicesLabBuyButton::Caption(offer), kUiGreen, kit);
+    auto* buy = button->gameObject().AddComponent<ServicesLabBuyButton>();
+    buy->productId = offer.ProductId();
+    buy->txtCaption = button->gameObject().GetComponentInChildren<Text>();
     y -= 56;
   }
   board->inputCode =
