@@ -5,8 +5,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "game/board/GameLevelManager.h"
 #include "game/board/ItemTile.h"
-#include "game/sound/SoundManager.h"
-#include "hud/PlaySceneFixture.h"
+#include "tests/hud/PlaySceneFixture.h"
 
 namespace game::testing {
 namespace {
@@ -28,14 +27,6 @@ class PlaySceneSoundTest : public PlaySceneFixture {
           break;
         }
     return filled;
-  }
-  static ItemTile* OpenTile() {
-    for (const auto& floor : GameLevelManager::instance->listFloors)
-      for (int i = 0; i < floor->childCount(); ++i)
-        if (auto* tile = floor->GetChild(i)->gameObject().GetComponent<ItemTile>();
-            tile && tile->GetTouch_Avaiable())
-          return tile;
-    return nullptr;
   }
 };
 

@@ -224,17 +224,17 @@ Samples Win() {
   return Finish(mix);
 }
 
-Samples ShowView() {
-  Samples mix = Whoosh(81, 0.25, 500, 2400, 2.2f);
-  MixInto(mix, Glide(500, 900, 0.2, 0.6), SamplesIn(0.03), 0.3f);
+// A view sweeping in (rising) or out (falling).
+Samples Swish(std::uint32_t seed, bool rising) {
+  const double low = 500, high = 2400, toneHigh = 900;
+  Samples mix = rising ? Whoosh(seed, 0.25, low, high, 2.2f) : Whoosh(seed, 0.25, high, low, 2.2f);
+  MixInto(mix, rising ? Glide(low, toneHigh, 0.2, 0.6) : Glide(toneHigh, low, 0.2, 0.6),
+          SamplesIn(0.03), 0.3f);
   return Finish(mix);
 }
 
-Samples HideView() {
-  Samples mix = Whoosh(91, 0.25, 2400, 500, 2.2f);
-  MixInto(mix, Glide(900, 500, 0.2, 0.6), SamplesIn(0.03), 0.3f);
-  return Finish(mix);
-}
+Samples ShowView() { return Swish(81, true); }
+Samples HideView() { return Swish(91, false); }
 
 Samples WinStarPop() {
   Samples mix = Note(Midi(91), 0.3, 0.25);
