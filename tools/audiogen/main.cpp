@@ -28,11 +28,12 @@ int Write(const std::string& root) {
 
 int Check(const std::string& root) {
   std::vector<audiogen::Measured> sounds;
-  std::printf("%-18s %8s %10s %10s\n", "sound", "seconds", "peak dBFS", "RMS dBFS");
+  std::printf("%-18s %8s %10s %10s %10s %12s\n", "sound", "seconds", "peak dBFS", "RMS dBFS",
+              "ends dBFS", "seam step");
   for (const auto& recipe : audiogen::Catalogue()) {
     auto level = audiogen::Measure(audiogen::ReadWav(PathOf(root, recipe.name)));
-    std::printf("%-18s %8.2f %10.1f %10.1f\n", recipe.name.c_str(), level.seconds, level.peakDb,
-                level.rmsDb);
+    std::printf("%-18s %8.2f %10.1f %10.1f %10.1f %12.5f\n", recipe.name.c_str(), level.seconds,
+                level.peakDb, level.rmsDb, level.edgeDb, level.seamStep);
     sounds.push_back({recipe.name, recipe.loop, level});
   }
   const auto faults = audiogen::CheckLimits(sounds);
