@@ -18,31 +18,17 @@ float Noise::Next() {
   return static_cast<float>(state_ >> 8) * (2.0f / 16777216.0f) - 1.0f;
 }
 
-void Filter::Step(float in, float hz, float q) {
-  // Chamberlin's form; stable while the corner stays well below a sixth of the rate.
+float Filter::Band(float in, float hz, float q) {
+  // Chamberlin's form; stable while the centre stays well below a sixth of the rate.
   const float f =
       2 * static_cast<float>(std::sin(std::numbers::pi * std::min(hz, 7000.0f) / kSampleRate));
   const float high = in - low_ - band_ / q;
   band_ += f * high;
   low_ += f * band_;
-}
-
-float Filter::Band(float in, float hz, float q) {
-  Step(in, hz, q);
   return band_;
 }
 
-float Filter::Low(float in, float hz) {
-  Step(in, hz, 0.7071f);
-  return low_;
-}
-
 float Sine(double phase) { return static_cast<float>(std::sin(kTwoPi * phase)); }
-
-float Triangle(double phase) {
-  const double t = phase - std::floor(phase);
-  return static_cast<float>(t < 0.5 ? 4 * t - 1 : 3 - 4 * t);
-}
 
 Samples Render(const Tone& tone) {
   const int n = SamplesIn(tone.length);

@@ -26,23 +26,18 @@ class Noise {
   std::uint32_t state_;
 };
 
-/// A two-pole state-variable filter; call Band or Low once per sample.
+/// A two-pole state-variable band-pass filter; call Band once per sample.
 class Filter {
  public:
-  /// Band-pass output at centre `hz` with quality `q` (higher is narrower).
+  /// The output at centre `hz` with quality `q` (higher is narrower).
   float Band(float in, float hz, float q);
-  /// Low-pass output at corner `hz`.
-  float Low(float in, float hz);
 
  private:
-  void Step(float in, float hz, float q);
   float low_ = 0, band_ = 0;
 };
 
-/// Waveforms of phase in cycles (any real value).
+/// A sine of phase in cycles (any real value).
 float Sine(double phase);
-/// A triangle: softer than a square, brighter than a sine.
-float Triangle(double phase);
 
 /// A plucked or struck note: partials of `hz` with weights `partials` (the first is the
 /// fundamental), a linear attack of `attack` seconds and an exponential decay whose level falls
