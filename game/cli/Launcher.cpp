@@ -23,6 +23,7 @@
 #include "game/display/FPSDisplay.h"
 #include "game/profile/Config.h"
 #include "game/profile/LumenSave.h"
+#include "game/sound/MusicManager.h"
 
 namespace game {
 namespace {
@@ -37,7 +38,8 @@ int Refuse(const StartRefusal& refusal) {
 
 // The player profile of a game scene opened directly. Until the services session signs a player
 // in before such a scene, it plays on a local profile in the data folder, so that progress and
-// finished tutorials hold for the run. The level asked for is played as if picked from the list.
+// finished tutorials hold for the run. The sound switches are read and the music starts, as the
+// loading scene does. The level asked for is played as if picked from the list.
 std::optional<StartRefusal> PrepareGameScene(const CommandLine& cl) {
   if (cl.scene != kPlayScene) return std::nullopt;
   try {
@@ -47,6 +49,9 @@ std::optional<StartRefusal> PrepareGameScene(const CommandLine& cl) {
   }
   Config::GetCurrLevel();
   Config::GetLevelStar();
+  Config::GetSound();
+  Config::GetMusic();
+  if (MusicManager* music = MusicManager::instance.get()) music->PlayMusicBG();
   if (cl.level) {
     Config::isSelectLevel = true;
     Config::currSelectLevel = *cl.level;

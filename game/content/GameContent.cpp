@@ -10,6 +10,7 @@
 #include "game/content/UIDemoScene.h"
 #include "game/content/demo/EngineDemo.h"
 #include "game/content/sdk_sample/SdkSampleScene.h"
+#include "game/sound/SoundServices.h"
 #include "game/ui/notices/CoinGainNotices.h"
 #include "game/ui/notices/NoticeTemplates.h"
 #include "game/ui/notices/NotificationOverlay.h"
@@ -38,6 +39,7 @@ void RegisterGameContent() {
   RegisterNoticeTemplates();
   NotificationOverlay::Install();
   InstallCoinGainNotices();
+  CreateSoundServices();
 }
 
 }  // namespace game
