@@ -10,6 +10,7 @@
 #include "game/profile/Config.h"
 #include "game/profile/LumenSave.h"
 #include "game/services/LumenSdk.h"
+#include "game/sound/MusicManager.h"
 
 namespace game {
 namespace {
@@ -19,14 +20,16 @@ bool SessionReady() {
   return session && session->Ready();
 }
 
-// What the loading scene reads once the session is ready: the settings, the coins (shown, not
-// gained: no event, no notice), the level reached and the stars.
+// What the loading scene does once the session is ready: it reads the settings, the coins
+// (shown, not gained: no event, no notice), the level reached and the stars, and starts the
+// music (which stays silent when switched off).
 void LoadProfileCaches() {
   Config::GetSound();
   Config::GetMusic();
   Config::currCoin = Config::GetCoin();
   Config::GetCurrLevel();
   Config::GetLevelStar();
+  if (MusicManager* music = MusicManager::instance.get()) music->PlayMusicBG();
 }
 
 void BuildGate(const std::string& scene) {
