@@ -10,6 +10,7 @@
 #include "game/content/UIDemoScene.h"
 #include "game/content/demo/EngineDemo.h"
 #include "game/content/sdk_sample/SdkSampleScene.h"
+#include "game/content/services_lab/ServicesLabScene.h"
 #include "game/sound/SoundServices.h"
 #include "game/ui/notices/CoinGainNotices.h"
 #include "game/ui/notices/NoticeTemplates.h"
@@ -29,11 +30,13 @@ void RegisterGameContent() {
   art::RegisterGameArt();
   RegisterBoardTemplates();
 
-  // Build index 0 is the scene the game starts in.
+  // Build index 0 is the scene the game starts in (and restarts in after a sign-out); the
+  // developer scenes follow.
+  RegisterPlayScene();
+  RegisterServicesLabScene();
   RegisterEngineDemoScene();
   RegisterSdkSampleScene();
   RegisterUIDemoScene();
-  RegisterPlayScene();
 
   // Services that lower layers reach through their interfaces, installed from here.
   RegisterNoticeTemplates();

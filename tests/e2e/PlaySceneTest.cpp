@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "Process.h"
@@ -26,8 +27,10 @@ TEST_P(PlaySceneTest, ScriptPasses) {
 }
 
 TEST_F(PlaySceneTest, TheGameSceneStartsItsMusic) {
+  std::string script = dir + "/open.txt";
+  std::ofstream(script) << "waitfor GamePlayManager 30\nwait 0.2\n";
   auto r = RunProcess({GameBinary(), "--headless", "--seed", "1", "--scene", "Play", "--level", "6",
-                       "--data-dir", dir + "/data", "--frames", "10", "--log"});
+                       "--data-dir", dir + "/data", "--script", script, "--log"});
   EXPECT_EQ(r.exitCode, 0) << r.err;
   EXPECT_NE((r.out + r.err).find("random play "), std::string::npos) << r.out << r.err;
   EXPECT_EQ((r.out + r.err).find("Audio: no clip"), std::string::npos) << r.out << r.err;
