@@ -4,6 +4,7 @@
 // and the suggestion cascade, both the plain rules and the board's own run over its live tiles.
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -28,6 +29,7 @@
 #include "game/levels/BoardGeometry.h"
 #include "game/levels/LevelFile.h"
 #include "game/profile/Config.h"
+#include "game/profile/LumenSave.h"
 
 namespace {
 
@@ -151,6 +153,11 @@ void BM_PlaySceneFlyInFrameLargestLevel(benchmark::State& state) {
   engine::Paths::SetAssetsPath(ORCHARD_SOURCE_DIR "/assets");
   engine::Random::InitState(1);
   game::RegisterGameContent();
+  // The game scene plays on a bound profile (without one it would sign in first).
+  const std::filesystem::path data =
+      std::filesystem::temp_directory_path() / ("orchard-bench-play-" + std::to_string(getpid()));
+  engine::Paths::SetPersistentDataPath(data.string());
+  game::LumenSave::Bind("bench-player");
   constexpr int kFirstFrame = 54, kLastFrame = 60;
   int frame = kLastFrame;
   for (auto _ : state) {
@@ -167,6 +174,9 @@ void BM_PlaySceneFlyInFrameLargestLevel(benchmark::State& state) {
     ++frame;
   }
   state.counters["quads"] = engine::RenderSystem::Require().lastFrame().quads;
+  game::LumenSave::Unbind();
+  engine::Paths::SetPersistentDataPath("");
+  std::filesystem::remove_all(data);
   engine::Paths::SetAssetsPath("");
 }
 BENCHMARK(BM_PlaySceneFlyInFrameLargestLevel)->Unit(benchmark::kMillisecond)->Repetitions(5);

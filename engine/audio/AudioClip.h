@@ -1,5 +1,6 @@
 #pragma once
-// AudioClip: a sound loaded from "<assets>/audio/<name>.wav" (or .ogg). Clips are shared:
+// AudioClip: a sound loaded from "<assets>/audio/<name>.wav" (or .ogg), else from the same path
+// under the generated assets folder (Paths::GeneratedAssetsPath). Clips are shared:
 // sources hold them by shared_ptr, and loading the same name again in one engine gives the
 // same clip. The decoded samples belong to the engine's AudioSystem and are released with it.
 

@@ -51,22 +51,29 @@ AudioSystem& AudioSystem::Current() {
 std::shared_ptr<const AudioClip> AudioSystem::LoadClip(std::string_view name) {
   std::string key(name);
   if (auto it = clips_.find(key); it != clips_.end()) return it->second;
-  const std::string base = Paths::AssetsPath() + "/audio/" + key;
-  for (std::string_view extension : kClipExtensions) {
-    const std::string path = base + std::string(extension);
-    if (!FileSystem::Current().Exists(path)) continue;
-    std::string error;
-    auto decoded = output_->Decode(path, error);
-    if (!decoded) {
-      Debug::LogError("Audio: cannot load the clip \"" + key + "\" from " + path + ": " + error);
-      return nullptr;
+  std::vector<std::string> bases{Paths::AssetsPath() + "/audio/" + key};
+  if (std::string generated = Paths::GeneratedAssetsPath(); !generated.empty())
+    bases.push_back(generated + "/audio/" + key);
+  for (const std::string& base : bases) {
+    for (std::string_view extension : kClipExtensions) {
+      const std::string path = base + std::string(extension);
+      if (!FileSystem::Current().Exists(path)) continue;
+      std::string error;
+      auto decoded = output_->Decode(path, error);
+      if (!decoded) {
+        Debug::LogError("Audio: cannot load the clip \"" + key + "\" from " + path + ": " + error);
+        return nullptr;
+      }
+      auto clip = std::make_shared<AudioClip>(key, path, decoded->length);
+      clip->samples_ = decoded->samples;
+      clips_.emplace(key, clip);
+      return clip;
     }
-    auto clip = std::make_shared<AudioClip>(key, path, decoded->length);
-    clip->samples_ = decoded->samples;
-    clips_.emplace(key, clip);
-    return clip;
   }
-  Debug::LogError("Audio: no clip \"" + key + "\" (looked for " + base + ".wav and .ogg)");
+  std::string looked;
+  for (const std::string& base : bases)
+    looked += (looked.empty() ? "" : " and ") + base + ".wav/.ogg";
+  Debug::LogError("Audio: no clip \"" + key + "\" (looked for " + looked + ")");
   return nullptr;
 }
 

@@ -18,6 +18,7 @@ constexpr std::string_view kApplicationFolder = "orchard-trio";
 std::mutex g_mutex;
 std::string g_dataPath;
 std::string g_assetsPath;
+std::string g_generatedAssetsPath;
 
 std::string Absolute(std::string_view directory) {
   return std::filesystem::absolute(std::filesystem::path(directory)).lexically_normal().string();
@@ -52,6 +53,14 @@ std::string DefaultAssetsPath() {
 #endif
 }
 
+std::string DefaultGeneratedAssetsPath() {
+#ifdef ORCHARD_GENERATED_ASSETS_DIR
+  return ORCHARD_GENERATED_ASSETS_DIR;
+#else
+  return {};
+#endif
+}
+
 }  // namespace
 
 std::string Paths::PersistentDataPath() {
@@ -83,6 +92,18 @@ void Paths::SetAssetsPath(std::string_view directory) {
   std::string path = directory.empty() ? std::string() : Absolute(directory);
   std::lock_guard lock(g_mutex);
   g_assetsPath = std::move(path);
+}
+
+std::string Paths::GeneratedAssetsPath() {
+  std::lock_guard lock(g_mutex);
+  if (g_generatedAssetsPath.empty()) g_generatedAssetsPath = DefaultGeneratedAssetsPath();
+  return g_generatedAssetsPath;
+}
+
+void Paths::SetGeneratedAssetsPath(std::string_view directory) {
+  std::string path = directory.empty() ? std::string() : Absolute(directory);
+  std::lock_guard lock(g_mutex);
+  g_generatedAssetsPath = std::move(path);
 }
 
 std::string Paths::StreamingAssetsPath() {

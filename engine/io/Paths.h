@@ -26,6 +26,12 @@ class Paths {
   static std::string AssetsPath();
   /// Uses `directory` as the assets directory; empty: the default again.
   static void SetAssetsPath(std::string_view directory);
+  /// The folder of assets the build writes (sounds), searched after the assets directory by
+  /// the loaders that say so: as set, else the build's ORCHARD_GENERATED_ASSETS_DIR, else
+  /// empty (none). Any thread.
+  static std::string GeneratedAssetsPath();
+  /// Uses `directory` as the generated assets folder; empty: the default again.
+  static void SetGeneratedAssetsPath(std::string_view directory);
   /// `<assets>/StreamingAssets`, the folder of files read through asynchronous requests.
   static std::string StreamingAssetsPath();
 };

@@ -7,6 +7,7 @@ namespace game {
 class BoardSounds {
  public:
   virtual ~BoardSounds() = default;
+  bool operator==(const BoardSounds&) const = default;
   /// One layer has arrived during the fly-in.
   virtual void PlaySound_ShowBoard() = 0;
   /// A tile was tapped and leaves the board.

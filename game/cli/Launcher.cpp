@@ -23,7 +23,6 @@
 #include "game/content/PlayScene.h"
 #include "game/display/FPSDisplay.h"
 #include "game/profile/Config.h"
-#include "game/profile/LumenSave.h"
 
 namespace game {
 namespace {
@@ -34,25 +33,6 @@ int Refuse(const StartRefusal& refusal) {
   std::cerr << (refusal.atScriptLine ? "" : std::string(kProgram) + ": ") << refusal.message
             << "\n";
   return refusal.status;
-}
-
-// The player profile of a game scene opened directly. Until the services session signs a player
-// in before such a scene, it plays on a local profile in the data folder, so that progress and
-// finished tutorials hold for the run. The level asked for is played as if picked from the list.
-std::optional<StartRefusal> PrepareGameScene(const CommandLine& cl) {
-  if (cl.scene != kPlayScene) return std::nullopt;
-  try {
-    if (!LumenSave::Owner()) LumenSave::Bind(kLocalPlayer);
-  } catch (const std::exception& e) {
-    return StartRefusal{1, std::string("cannot open the local profile: ") + e.what()};
-  }
-  Config::GetCurrLevel();
-  Config::GetLevelStar();
-  if (cl.level) {
-    Config::isSelectLevel = true;
-    Config::currSelectLevel = *cl.level;
-  }
-  return std::nullopt;
 }
 
 // Everything that happens once the engine exists, the same for both back ends.
@@ -69,7 +49,11 @@ int SetUpAndRun(const CommandLine& cl, std::vector<engine::ScriptCommand> script
   if (cl.level && cl.scene != kPlayScene)
     return Refuse(
         {2, "--level plays a level in the game scene: add --scene " + std::string(kPlayScene)});
-  if (auto refusal = PrepareGameScene(cl)) return Refuse(*refusal);
+  if (cl.level) {
+    // As if picked from the level list, once the game scene opens.
+    Config::isSelectLevel = true;
+    Config::currSelectLevel = *cl.level;
+  }
   if (cl.scene.empty())
     engine::SceneManager::LoadScene(0);
   else

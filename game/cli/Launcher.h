@@ -9,9 +9,6 @@ namespace game {
 /// the same folder is refused instead of tearing its files.
 inline constexpr const char* kDataFolderLock = "orchard-trio.lock";
 
-/// The platform user whose local profile a game scene opened with --scene plays on.
-inline constexpr const char* kLocalPlayer = "local-player";
-
 /// Runs the game to the end; returns the process's exit status: 2 for a bad path, script or
 /// scene name (refused before the game starts); 1 when there is no display, another game uses
 /// the data folder, a script failed or the last screenshot could not be written.

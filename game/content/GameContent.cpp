@@ -10,6 +10,8 @@
 #include "game/content/UIDemoScene.h"
 #include "game/content/demo/EngineDemo.h"
 #include "game/content/sdk_sample/SdkSampleScene.h"
+#include "game/content/services_lab/ServicesLabScene.h"
+#include "game/sound/SoundServices.h"
 #include "game/ui/notices/CoinGainNotices.h"
 #include "game/ui/notices/NoticeTemplates.h"
 #include "game/ui/notices/NotificationOverlay.h"
@@ -28,16 +30,19 @@ void RegisterGameContent() {
   art::RegisterGameArt();
   RegisterBoardTemplates();
 
-  // Build index 0 is the scene the game starts in.
+  // Build index 0 is the scene the game starts in (and restarts in after a sign-out); the
+  // developer scenes follow.
+  RegisterPlayScene();
+  RegisterServicesLabScene();
   RegisterEngineDemoScene();
   RegisterSdkSampleScene();
   RegisterUIDemoScene();
-  RegisterPlayScene();
 
   // Services that lower layers reach through their interfaces, installed from here.
   RegisterNoticeTemplates();
   NotificationOverlay::Install();
   InstallCoinGainNotices();
+  CreateSoundServices();
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/content/MainCamera.h"
 #include "game/content/PlayHud.h"
+#include "game/content/SessionGate.h"
 #include "game/display/BackgroundFitAll.h"
 #include "game/session/GamePlayManager.h"
 
@@ -30,8 +31,6 @@ void BuildPlay() {
 
 }  // namespace
 
-void RegisterPlayScene() {
-  SceneManager::RegisterScene(kPlayScene, [] { BuildPlay(); });
-}
+void RegisterPlayScene() { RegisterGameScene(kPlayScene, BuildPlay); }
 
 }  // namespace game

@@ -6,17 +6,13 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/SafeAreaFitter.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/animation/UIAnimationData.h"
 #include "game/content/MainCamera.h"
 #include "game/content/UiElements.h"
-#include "game/display/VelaCanvasScaler.h"
 #include "game/ui/notices/IconNotification.h"
 #include "game/ui/notices/ItemNotification.h"
 #include "game/ui/notices/NotificationPopup.h"
@@ -28,52 +24,8 @@ using namespace engine;
 namespace {
 
 constexpr Color kPanel{1, 0.98f, 0.93f, 1};
-constexpr Color kInk{0.22f, 0.27f, 0.16f, 1};
-constexpr Color kGreen{0.36f, 0.66f, 0.32f, 1};
-constexpr Color kOrange{0.95f, 0.62f, 0.25f, 1};
 
-/// What the builders share: the rounded 9-slice picture and the presets.
-struct Kit {
-  std::shared_ptr<Sprite> rounded = ItemNotification::CreateRoundedBackground();
-  std::shared_ptr<const UIAnimationData> popupShow = UIAnimationData::Load("popup_show");
-  std::shared_ptr<const UIAnimationData> popupHide = UIAnimationData::Load("popup_hide");
-  std::shared_ptr<const UIAnimationData> punch = UIAnimationData::Load("button_punch");
-};
-
-Image* Panel(GameObject* go, const Kit& kit, Color color, float radius = 16) {
-  auto* image = go->AddComponent<Image>();
-  image->sprite = kit.rounded;
-  image->type = Image::Type::Sliced;
-  image->pixelsPerUnitMultiplier = 12 / radius;
-  image->color = color;
-  return image;
-}
-
-Text* Label(const std::string& name, Transform& parent, const std::string& text, int size,
-            Color color = kInk) {
-  GameObject* go = GameObject::CreateWith<RectTransform>(name, &parent);
-  Rt(go).StretchToParent();
-  auto* t = go->AddComponent<Text>();
-  t->SetText(text);
-  t->SetFontSize(size);
-  t->SetAlignment(TextAnchor::MiddleCenter);
-  t->color = color;
-  return t;
-}
-
-VelaUIButton* KitButton(const std::string& name, Transform& parent, Vec2 anchor, Vec2 offset,
-                        Vec2 size, const std::string& caption, Color color, const Kit& kit) {
-  GameObject* go = Element(name, parent, anchor, offset, size);
-  Panel(go, kit, color);
-  go->AddComponent<Button>();
-  auto* button = go->AddComponent<VelaUIButton>();
-  button->UseOnPointerClick = true;
-  button->OnPointerClick_VelaUIButtonBehavior.uiAnimationData = kit.punch;
-  Label("txt" + name.substr(3), go->transform(), caption, 20, Color::White());
-  return button;
-}
-
-VelaUIView* BuildPopup(Transform& root, const Kit& kit, DemoUIController& controller) {
+VelaUIView* BuildPopup(Transform& root, const UiKit& kit, DemoUIController& controller) {
   GameObject* popup = Element("popup", root, {0.5f, 0.5f}, {0, 175}, {440, 250});
   Panel(popup, kit, kPanel, 24);
   auto* view = popup->AddComponent<VelaUIView>();
@@ -84,29 +36,22 @@ VelaUIView* BuildPopup(Transform& root, const Kit& kit, DemoUIController& contro
   GameObject* title = Element("title", popup->transform(), {0.5f, 1}, {0, -34}, {400, 40});
   Label("txtPopup", title->transform(), "Enter a gift code", 26);
 
-  GameObject* field = Element("inputCode", popup->transform(), {0.5f, 0.5f}, {0, 5}, {360, 60});
-  Panel(field, kit, {0.92f, 0.9f, 0.84f, 1}, 12);
-  auto* input = field->AddComponent<InputField>();
+  InputField* input =
+      TextInput("inputCode", popup->transform(), {0.5f, 0.5f}, {0, 5}, {360, 60}, "code…", 26, kit);
   input->characterLimit = 12;
-  GameObject* textArea = Element("Text", field->transform(), {0.5f, 0.5f}, {0, 0}, {330, 50});
-  input->textComponent = Label("txtCode", textArea->transform(), "", 26);
-  input->textComponent->SetAlignment(TextAnchor::MiddleLeft);
-  input->placeholder =
-      Label("Placeholder", textArea->transform(), "code…", 26, {0.6f, 0.6f, 0.55f, 1});
-  input->placeholder->SetAlignment(TextAnchor::MiddleLeft);
   controller.inputCode = input;
 
   GameObject* accepted = Element("codeAccepted", popup->transform(), {1, 0.5f}, {-26, 5}, {28, 28});
-  Panel(accepted, kit, kGreen, 14);
+  Panel(accepted, kit, kUiGreen, 14);
   accepted->SetActive(false);
   controller.codeAccepted = accepted;
 
   controller.btnClose = KitButton("btnClose", popup->transform(), {0.5f, 0}, {0, 48}, {160, 56},
-                                  "Close", kOrange, kit);
+                                  "Close", kUiOrange, kit);
   return view;
 }
 
-DemoLevelGrid* BuildGrid(Transform& root, const Kit& kit) {
+DemoLevelGrid* BuildGrid(Transform& root, const UiKit& kit) {
   GameObject* grid = Element("levelGrid", root, {0.5f, 0}, {0, 260}, {500, 440});
   Panel(grid, kit, {0.85f, 0.9f, 0.8f, 1}, 20);
   grid->AddComponent<RectMask2D>();
@@ -115,7 +60,7 @@ DemoLevelGrid* BuildGrid(Transform& root, const Kit& kit) {
   scroll->content = &Rt(content);
 
   GameObject* cell = Element("cellTemplate", grid->transform(), {0, 1}, {0, 0}, {84, 84});
-  Panel(cell, kit, kGreen, 14);
+  Panel(cell, kit, kUiGreen, 14);
   cell->AddComponent<Button>();
   auto* button = cell->AddComponent<VelaUIButton>();
   button->UseOnPointerClick = true;
@@ -136,28 +81,17 @@ DemoLevelGrid* BuildGrid(Transform& root, const Kit& kit) {
 void BuildUIDemo() {
   CreateMainCamera({0.96f, 0.93f, 0.84f, 1});
 
-  Kit kit;
-  GameObject* canvasObject = GameObject::CreateWith<RectTransform>("Canvas");
-  canvasObject->AddComponent<Canvas>();
-  auto* scaler = canvasObject->AddComponent<CanvasScaler>();
-  scaler->referenceResolution = {540, 960};
-  canvasObject->AddComponent<VelaCanvasScaler>();
-
-  GameObject* safe = GameObject::CreateWith<RectTransform>("SafeArea", &canvasObject->transform());
-  safe->AddComponent<SafeAreaFitter>();
-  Transform& root = safe->transform();
-  auto* controller = safe->AddComponent<DemoUIController>();
-
-  GameObject* title = Element("title", root, {0.5f, 1}, {0, -44}, {500, 50});
-  Label("txtTitle", title->transform(), "UI demo", 34);
+  UiKit kit;
+  Transform& root = TitledScreen("UI demo");
+  auto* controller = root.gameObject().AddComponent<DemoUIController>();
   controller->btnPopup =
-      KitButton("btnPopup", root, {0.5f, 1}, {-180, -118}, {110, 56}, "Popup", kGreen, kit);
+      KitButton("btnPopup", root, {0.5f, 1}, {-180, -118}, {110, 56}, "Popup", kUiGreen, kit);
   controller->btnNotice =
-      KitButton("btnNotice", root, {0.5f, 1}, {-60, -118}, {110, 56}, "Notice", kGreen, kit);
+      KitButton("btnNotice", root, {0.5f, 1}, {-60, -118}, {110, 56}, "Notice", kUiGreen, kit);
   controller->btnConfetti =
-      KitButton("btnConfetti", root, {0.5f, 1}, {60, -118}, {110, 56}, "Party", kGreen, kit);
+      KitButton("btnConfetti", root, {0.5f, 1}, {60, -118}, {110, 56}, "Party", kUiGreen, kit);
   controller->btnScroll =
-      KitButton("btnScroll", root, {0.5f, 1}, {180, -118}, {110, 56}, "Go 500", kGreen, kit);
+      KitButton("btnScroll", root, {0.5f, 1}, {180, -118}, {110, 56}, "Go 500", kUiGreen, kit);
 
   GameObject* badge =
       Element("badge", controller->btnNotice->transform(), {1, 1}, {-6, -6}, {22, 22});

@@ -15,6 +15,7 @@
 #include "game/profile/ProfileHooks.h"
 #include "game/session/ButtonItemLockManager.h"
 #include "game/session/LevelTelemetry.h"
+#include "game/sound/SoundManager.h"
 #include "game/ui/kit/VelaUIButton.h"
 #include "game/ui/kit/VelaUIView.h"
 #include "game/ui/screens/StarGroup.h"
@@ -259,6 +260,8 @@ void GamePlayManager::InitViews_ShowView() {
   engine::Tweens::Sequence(this)
       .InsertCallback(0.2f,
                       [this] {
+                        if (SoundManager* sounds = SoundManager::instance.get())
+                          sounds->PlaySound_ShowView();
                         ShowElement(bgFooter.get());
                         ShowElement(ObjectOf(btnUndo));
                       })

@@ -1,8 +1,10 @@
 // The real executable on the game scene: scripted journeys through level 1's tutorial to a win,
-// the booster tutorials of levels 3 and 4, and the start of the largest level.
+// the booster tutorials of levels 3 and 4, and the start of the largest level; the music that
+// starts with the scene.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "Process.h"
@@ -22,6 +24,16 @@ TEST_P(PlaySceneTest, ScriptPasses) {
                        level, "--data-dir", dir + "/data", "--script",
                        std::string(ORCHARD_SOURCE_DIR) + "/tests/e2e/scripts/" + script});
   EXPECT_EQ(r.exitCode, 0) << r.err;
+}
+
+TEST_F(PlaySceneTest, TheGameSceneStartsItsMusic) {
+  std::string script = dir + "/open.txt";
+  std::ofstream(script) << "waitfor GamePlayManager 30\nwait 0.2\n";
+  auto r = RunProcess({GameBinary(), "--headless", "--seed", "1", "--scene", "Play", "--level", "6",
+                       "--data-dir", dir + "/data", "--script", script, "--log"});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_NE((r.out + r.err).find("random play "), std::string::npos) << r.out << r.err;
+  EXPECT_EQ((r.out + r.err).find("Audio: no clip"), std::string::npos) << r.out << r.err;
 }
 
 INSTANTIATE_TEST_SUITE_P(Journeys, PlaySceneTest,

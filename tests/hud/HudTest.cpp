@@ -21,15 +21,6 @@ class HudTest : public PlaySceneFixture {
     auto* look = button->GetComponent<ButtonItemLockManager>();
     return look->listObj_Locks.front()->activeSelf() && !look->listObj_Opens.front()->activeSelf();
   }
-  /// An open tile of the board, or null.
-  static ItemTile* OpenTile() {
-    for (const auto& floor : GameLevelManager::instance->listFloors)
-      for (int i = 0; i < floor->childCount(); ++i)
-        if (auto* tile = floor->GetChild(i)->gameObject().GetComponent<ItemTile>();
-            tile && tile->GetTouch_Avaiable())
-          return tile;
-    return nullptr;
-  }
   static std::size_t BarCount() { return GameLevelManager::instance->listItemSlots.size(); }
 };
 

@@ -16,6 +16,7 @@
 #include "engine/io/PlayerPrefs.h"
 #include "engine/io/TempDirectory.h"
 #include "game/board/GameLevelManager.h"
+#include "game/board/ItemTile.h"
 #include "game/content/GameContent.h"
 #include "game/profile/Config.h"
 #include "game/profile/LumenSave.h"
@@ -79,6 +80,15 @@ class PlaySceneFixture : public ::testing::Test {
     ASSERT_EQ(Config::gameState, GAME_STATE::PLAYING);
   }
   void Seconds(double s) { app.StepSeconds(s); }
+  /// An open tile of the board, or null.
+  static ItemTile* OpenTile() {
+    for (const auto& floor : GameLevelManager::instance->listFloors)
+      for (int i = 0; i < floor->childCount(); ++i)
+        if (auto* tile = floor->GetChild(i)->gameObject().GetComponent<ItemTile>();
+            tile && tile->GetTouch_Avaiable())
+          return tile;
+    return nullptr;
+  }
   static void SetStored(const std::string& key, int value) { LumenSave::Set(key, value); }
   static int Count(ITEMHELP_TYPE type) { return Config::GetCount_ItemHelp(type); }
   bool Logged(const std::string& text) const {

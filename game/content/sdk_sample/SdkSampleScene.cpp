@@ -16,7 +16,7 @@
 #include "game/content/MainCamera.h"
 #include "game/content/sdk_sample/SdkSampleBuyButton.h"
 #include "game/content/sdk_sample/SdkSampleStatus.h"
-#include "game/content/sdk_sample/WallClockPacer.h"
+#include "game/content/WallClockPacer.h"
 #include "sdk_bridge/bridge/OrbitSdkBridge.h"
 #include "sdk_bridge/sample/SampleBootstrap.h"
 

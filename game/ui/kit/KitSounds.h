@@ -11,6 +11,7 @@ namespace game {
 class KitSounds {
  public:
   virtual ~KitSounds() = default;
+  bool operator==(const KitSounds&) const = default;
   /// A button starts its click.
   virtual void PlaySound_Click() = 0;
   /// A shop adds a notice.

@@ -1,10 +1,9 @@
-#include "engine/audio/AudioSource.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "engine/app/HeadlessApp.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/WavFixture.h"
 #include "engine/core/Debug.h"
@@ -22,13 +21,17 @@ class AudioSourceTest : public ::testing::Test {
  protected:
   AudioSourceTest() {
     Paths::SetAssetsPath(assets.path());
+    Paths::SetGeneratedAssetsPath(generated.path());
     std::filesystem::create_directories(assets / "audio/music");
     WriteSilentWav(assets / "audio/click2.wav", 0.25);
     WriteSilentWav(assets / "audio/music/bg1.wav", 2.0);
     click = AudioClip::Load("click2");
     music = AudioClip::Load("music/bg1");
   }
-  ~AudioSourceTest() override { Paths::SetAssetsPath(""); }
+  ~AudioSourceTest() override {
+    Paths::SetAssetsPath("");
+    Paths::SetGeneratedAssetsPath("");
+  }
 
   static AudioSystem& audio() { return AudioSystem::Current(); }
   static AudioSource* MakeSource(const std::string& name) {
@@ -41,6 +44,7 @@ class AudioSourceTest : public ::testing::Test {
   }
 
   testing_support::TempDirectory assets;
+  testing_support::TempDirectory generated;
   HeadlessApp app;
   std::shared_ptr<const AudioClip> click, music;
 };
@@ -53,6 +57,18 @@ TEST_F(AudioSourceTest, ClipsLoadByNameOnceWithTheirLengthAndAMissingOneNamesIts
   ScopedLogCapture log;
   EXPECT_EQ(AudioClip::Load("sfx_wind"), nullptr);
   EXPECT_TRUE(log.Contains(assets / "audio/sfx_wind.wav", LogLevel::Error));
+  EXPECT_TRUE(log.Contains(generated / "audio/sfx_wind.wav", LogLevel::Error));
+}
+
+TEST_F(AudioSourceTest, ClipsTheBuildWroteLoadFromTheGeneratedFolderUnlessTheAssetsHaveThem) {
+  std::filesystem::create_directories(generated / "audio");
+  WriteSilentWav(generated / "audio/win.wav", 0.5);
+  WriteSilentWav(generated / "audio/click1.wav", 0.5);
+  WriteSilentWav(assets / "audio/click1.wav", 0.1);
+  auto win = AudioClip::Load("win");
+  ASSERT_NE(win, nullptr);
+  EXPECT_DOUBLE_EQ(win->length(), 0.5);
+  EXPECT_DOUBLE_EQ(AudioClip::Load("click1")->length(), 0.1);
 }
 
 TEST_F(AudioSourceTest, OneShotsOverlapAndNeverStopEachOtherOrTheClip) {

@@ -1,4 +1,4 @@
-#include "game/content/sdk_sample/WallClockPacer.h"
+#include "game/content/WallClockPacer.h"
 
 #include <chrono>
 #include <thread>

@@ -1,0 +1,12 @@
+#pragma once
+// The two persistent sound objects with the game's clips: "SoundManager" with every effect and
+// "MusicManager" with the background tracks, each on an audio source of its own. Clips load
+// from audio/<field name> and audio/music/bg<N>. Main thread.
+
+namespace game {
+
+/// Creates whichever of the two objects does not exist yet (both at start, new ones after a
+/// sign-out destroyed them); the ones alive are kept.
+void CreateSoundServices();
+
+}  // namespace game
