@@ -54,6 +54,13 @@ std::string CommandLineUsage() {
          "                      the game does; the demos (EngineDemo, SdkSample, UIDemo) do not\n"
          "  --level N           with --scene Play: play level N (1-1000)\n"
          "  --script FILE       run an automation script, then quit\n"
+         "  --autoplay          a bot plays through real pointer input; one JSON line per "
+         "finished\n"
+         "                      level on stdout: "
+         "{\"level\":N,\"result\":\"won\",\"taps\":T,\"stars\":S,\"seconds\":X}\n"
+         "  --boosters          with --autoplay: the bot may use undo, suggest and shuffle\n"
+         "  --levels N          with --autoplay: quit after N finished levels, won or lost "
+         "(default 1)\n"
          "  --log               keep the diagnostic log on\n"
          "  --fps               show the frame-rate display\n"
          "  --size WxH          window size in pixels, 64 to 8192 a side (default 540x960)\n"
@@ -80,6 +87,7 @@ std::variant<CommandLine, CommandLineError> ParseCommandLine(const std::vector<s
   };
   const std::map<std::string, Setter> valued = {
       {"--frames", positiveInt(cl.frames, "--frames")},
+      {"--levels", positiveInt(cl.levels, "--levels")},
       {"--level",
        [&](const std::string& v) -> std::optional<std::string> {
          auto n = ParseNumber<int>(v);
@@ -118,7 +126,8 @@ std::variant<CommandLine, CommandLineError> ParseCommandLine(const std::vector<s
       {"--script", text(cl.script)},
   };
   const std::map<std::string, bool*> switches = {
-      {"--headless", &cl.headless}, {"--log", &cl.log}, {"--fps", &cl.fps}, {"--help", &cl.help}};
+      {"--headless", &cl.headless}, {"--log", &cl.log},           {"--fps", &cl.fps},
+      {"--help", &cl.help},         {"--autoplay", &cl.autoplay}, {"--boosters", &cl.boosters}};
 
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
@@ -132,6 +141,11 @@ std::variant<CommandLine, CommandLineError> ParseCommandLine(const std::vector<s
       return CommandLineError{arg + " needs a value (try --help)"};
     if (auto problem = v->second(args[++i])) return CommandLineError{*problem};
   }
+  if (!cl.autoplay && (cl.boosters || cl.levels))
+    return CommandLineError{std::string(cl.boosters ? "--boosters" : "--levels") +
+                            " only acts with --autoplay: add --autoplay"};
+  if (cl.autoplay && !cl.script.empty())
+    return CommandLineError{"--autoplay and --script both drive the game: pick one"};
   return cl;
 }
 

@@ -19,7 +19,10 @@ struct CommandLine {
   std::optional<std::uint64_t> seed;
   std::string scene;  ///< open this scene instead of the usual next one
   std::optional<int> level;
-  std::string script;  ///< automation script to run, then quit
+  std::string script;         ///< automation script to run, then quit
+  bool autoplay = false;      ///< the bot plays through real pointer input
+  bool boosters = false;      ///< with autoplay: the bot may use undo, suggest and shuffle
+  std::optional<int> levels;  ///< with autoplay: quit after this many finished levels
   bool log = false;
   bool fps = false;
   int width = 540;

@@ -17,6 +17,7 @@
 #include "engine/io/Paths.h"
 #include "engine/java/JavaActivity.h"
 #include "engine/platform/Backend.h"
+#include "game/autoplay/AutoplayBot.h"
 #include "game/cli/StartChecks.h"
 #include "game/content/GameContent.h"
 #include "game/content/PlayScene.h"
@@ -70,6 +71,9 @@ int SetUpAndRun(const CommandLine& cl, std::vector<engine::ScriptCommand> script
                                    }
                                  });
   }
+  if (cl.autoplay)
+    AutoplayBot::Launch(
+        {.boosters = cl.boosters, .levels = cl.levels.value_or(1), .seed = cl.seed.value_or(1)});
   engine::RunLimits limits;
   if (cl.frames) limits.frames = *cl.frames;
   limits.seconds = cl.seconds;
