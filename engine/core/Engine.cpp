@@ -477,8 +477,21 @@ void Engine::Impl::OrderStartsByHierarchy(std::size_t first) {
 }
 
 void Engine::Impl::ForEachActive(const std::function<bool(GameObject&)>& visit) {
+  Walk(visit, true);
+}
+
+void Engine::Impl::ForEachObject(const std::function<void(GameObject&)>& visit) {
+  Walk(
+      [&](GameObject& go) {
+        visit(go);
+        return true;
+      },
+      false);
+}
+
+void Engine::Impl::Walk(const std::function<bool(GameObject&)>& visit, bool activeOnly) {
   std::function<bool(GameObject*)> walk = [&](GameObject* go) {
-    if (!go->activeInHierarchy()) return true;
+    if (activeOnly && !go->activeInHierarchy()) return true;
     if (!visit(*go)) return false;
     for (Transform* child : go->transform_->children_)
       if (!walk(&child->gameObject())) return false;

@@ -147,7 +147,8 @@ class Engine {
   bool IsMainThread() const { return std::this_thread::get_id() == mainThread_; }
 
   /// Grows whenever the shape of the scene graph changes: an object is reparented, moved among
-  /// its siblings or freed, or gains a component, or a Destroy is requested. Caches of what the
+  /// its siblings or into the persistent scene, or freed, or gains a component, or a Destroy is
+  /// requested. Caches of what the
   /// hierarchy decides (the canvas above, the groups above) keep their value while it stays.
   /// Activation and enabling do not change it.
   std::uint64_t hierarchyVersion() const { return hierarchyVersion_; }

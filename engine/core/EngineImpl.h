@@ -93,6 +93,10 @@ struct Engine::Impl {
   GameObject* Clone(const GameObject& original, Transform* parent);
   GameObject* CloneTree(const GameObject& source, Transform* parent);
   void ForEachActive(const std::function<bool(GameObject&)>& visit);
+  void ForEachObject(const std::function<void(GameObject&)>& visit);
+  /// Visits the loaded and persistent objects in hierarchy order until `visit` says stop,
+  /// skipping inactive subtrees when `activeOnly`.
+  void Walk(const std::function<bool(GameObject&)>& visit, bool activeOnly);
 
   // Frame phases.
   void DeliverAppEvents();

@@ -114,6 +114,7 @@ void DontDestroyOnLoad(GameObject* object) {
   std::erase(root.scene_->roots_, &root);
   root.scene_ = &core.persistentScene;
   core.persistentScene.roots_.push_back(&root);
+  Engine::Current().NoteHierarchyChange();
 }
 
 ConstructionScope::ConstructionScope() { Core().BeginConstruction(); }
@@ -123,6 +124,7 @@ namespace detail {
 void ForEachActiveObject(const std::function<bool(GameObject&)>& visit) {
   Core().ForEachActive(visit);
 }
+void ForEachObject(const std::function<void(GameObject&)>& visit) { Core().ForEachObject(visit); }
 }  // namespace detail
 
 }  // namespace engine

@@ -244,7 +244,9 @@ class ConstructionScope {
 
 namespace detail {
 void ForEachActiveObject(const std::function<bool(GameObject&)>& visit);
-}
+/// Every object of the loaded scene and the persistent ones, active or not, in hierarchy order.
+void ForEachObject(const std::function<void(GameObject&)>& visit);
+}  // namespace detail
 
 /// The first active component of type T in every loaded scene and the persistent objects.
 template <class T>

@@ -33,29 +33,45 @@ int RenderSystem::SortingLayerIndex(std::string_view name) const {
 void RenderSystem::RemoveCamera(Camera* camera) { std::erase(cameras_, camera); }
 
 void RenderSystem::CollectRenderers() {
+  const std::uint64_t version = Engine::Current().hierarchyVersion() + 1;
+  if (knownAt_ != version) {
+    knownAt_ = version;
+    known_.clear();
+    detail::ForEachObject([this](GameObject& go) {
+      for (const auto& component : go.components())
+        if (auto* renderer = dynamic_cast<Renderer*>(component.get()))
+          known_.push_back({renderer, {}, -1, 0});
+    });
+  }
   entries_.clear();
-  // The walk visits objects in hierarchy order; the stable sort keeps it as the last tie-break.
-  detail::ForEachActiveObject([this](GameObject& go) {
-    for (const auto& component : go.components()) {
-      auto* renderer = dynamic_cast<Renderer*>(component.get());
-      if (!renderer || !renderer->isActiveAndEnabled()) continue;
-      int layer = SortingLayerIndex(renderer->sortingLayerName);
-      if (layer < 0) {
-        if (reportedLayers_.insert(renderer->sortingLayerName).second)
-          Debug::LogError("Sorting layer '" + renderer->sortingLayerName + "' of '" + go.name() +
-                          "' is not registered, so its renderers are not drawn. Register it "
-                          "with SortingLayer::Register or SortingLayer::SetLayers.");
-        continue;
-      }
-      entries_.push_back({renderer, layer, renderer->sortingOrder, go.transform().position().z});
-    }
-    return true;
-  });
+  // Known renderers are in hierarchy order; the stable sort keeps it as the last tie-break.
+  for (Known& known : known_) {
+    Renderer* renderer = known.renderer;
+    if (!renderer->isActiveAndEnabled()) continue;
+    const int layer = LayerOf(known);
+    if (layer < 0) continue;
+    entries_.push_back(
+        {renderer, layer, renderer->sortingOrder, renderer->transform().position().z});
+  }
   std::stable_sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
     if (a.layer != b.layer) return a.layer < b.layer;
     if (a.order != b.order) return a.order < b.order;
     return a.z > b.z;  // farther first
   });
+}
+
+int RenderSystem::LayerOf(Known& known) {
+  const Renderer& renderer = *known.renderer;
+  if (known.layerFoundAt == layersVersion_ + 1 && known.layerName == renderer.sortingLayerName)
+    return known.layer;
+  known.layerName = renderer.sortingLayerName;
+  known.layer = SortingLayerIndex(known.layerName);
+  known.layerFoundAt = layersVersion_ + 1;
+  if (known.layer < 0 && reportedLayers_.insert(known.layerName).second)
+    Debug::LogError("Sorting layer '" + known.layerName + "' of '" + renderer.gameObject().name() +
+                    "' is not registered, so its renderers are not drawn. Register it "
+                    "with SortingLayer::Register or SortingLayer::SetLayers.");
+  return known.layer;
 }
 
 void RenderSystem::Render() {

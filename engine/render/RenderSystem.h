@@ -38,7 +38,11 @@ class RenderSystem final : public EngineSystem {
   void Render() override;
 
   // Sorting layers (see SortingLayer.h).
-  std::vector<std::string>& sortingLayers() { return sortingLayers_; }
+  /// The layer names, bottom first; a caller may change them.
+  std::vector<std::string>& sortingLayers() {
+    ++layersVersion_;
+    return sortingLayers_;
+  }
   int SortingLayerIndex(std::string_view name) const;
 
   // Cameras, in the order they were enabled (see Camera.h).
@@ -65,13 +69,28 @@ class RenderSystem final : public EngineSystem {
     int order;
     float z;
   };
+  // A renderer of the scene graph, in hierarchy order, with the layer place found for its layer
+  // name (kept while the name and the layer list stay).
+  struct Known {
+    Renderer* renderer;
+    std::string layerName;
+    int layer = -1;
+    std::uint64_t layerFoundAt = 0;  // layersVersion_ + 1 when `layer` was found
+  };
   void CollectRenderers();
+  /// The layer place of a known renderer, or -1 (reported once per name) when not registered.
+  int LayerOf(Known& known);
 
   RenderDevice* device_;
   std::vector<std::string> sortingLayers_{"Default"};
   std::unordered_set<std::string> reportedLayers_;
   std::vector<Camera*> cameras_;
   std::vector<Entry> entries_;
+  // Every renderer, active or not, found again only when the hierarchy's shape changes
+  // (activation and enabling are read each frame).
+  std::vector<Known> known_;
+  std::uint64_t knownAt_ = 0;  // hierarchy version + 1 when known_ was filled
+  std::uint64_t layersVersion_ = 0;
   FontLibrary fonts_;
   TextCache textCache_;
   std::unordered_map<std::string, std::shared_ptr<Sprite>> emoji_;

@@ -66,6 +66,26 @@ TEST(DrawOrder, HierarchyOrderFollowsSiblingIndexAndChildrenComeAfterParents) {
   EXPECT_EQ(scene.RenderAndRead(32, 32), ToPixel(kGreen));
 }
 
+// Activation, enabling, a layer name and the layer list change nothing in the hierarchy's shape,
+// yet each shows in the very next frame.
+TEST(DrawOrder, ChangesThatLeaveTheHierarchyAloneShowInTheNextFrame) {
+  test::PixelScene scene;
+  SortingLayer::SetLayers({"Back", "Default", "Front"});
+  SpriteRenderer* red = scene.Quad("red", kRed, {0, 0, 0});
+  SpriteRenderer* green = scene.Quad("green", kGreen, {0, 0, 0});
+  red->gameObject().SetActive(false);
+  green->SetEnabled(false);
+  EXPECT_EQ(scene.RenderAndRead(32, 32), ToPixel(Color::Black()));
+  red->gameObject().SetActive(true);
+  EXPECT_EQ(scene.RenderAndRead(32, 32), ToPixel(kRed));
+  green->SetEnabled(true);
+  EXPECT_EQ(scene.RenderAndRead(32, 32), ToPixel(kGreen));
+  red->sortingLayerName = "Front";
+  EXPECT_EQ(scene.RenderAndRead(32, 32), ToPixel(kRed));
+  SortingLayer::SetLayers({"Front", "Default", "Back"});
+  EXPECT_EQ(scene.RenderAndRead(32, 32), ToPixel(kGreen));
+}
+
 TEST(DrawOrder, AnUnknownLayerIsAnErrorNamingItAndIsNotDrawnAsDefault) {
   test::PixelScene scene;
   ScopedLogCapture log;
