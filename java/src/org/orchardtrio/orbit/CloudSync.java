@@ -93,9 +93,13 @@ final class CloudSync {
           + last + ", the largest there is, so it cannot be saved again; nothing was uploaded");
     }
     long revision = last + 1;
+    // The revision is recorded as this device's before the copy is written: a process killed
+    // between the two writes must not find its own upload at the next start and take it for
+    // another device's newer save, which would replace the local profile with an older snapshot
+    // (one built before the last grant, say) and lose what was committed since.
+    setSyncedRevision(userId, revision);
     files.write(cloudFile(userId), Json.object("userId", userId, "revision", revision, "savedAt",
         System.currentTimeMillis(), "data", snapshot));
-    setSyncedRevision(userId, revision);
     return "uploaded";
   }
 
