@@ -2,8 +2,6 @@
 // transaction is granted once per transaction key, from the order's recorded coins, and only
 // for an order of the account signed in now.
 
-#include <openssl/rand.h>
-
 #include <stdexcept>
 
 #include "engine/core/Debug.h"
@@ -14,6 +12,7 @@
 #include "game/services/PurchaserManager.h"
 #include "game/services/SdkPayload.h"
 #include "sdk_bridge/bridge/OrbitSdkBridge.h"
+#include "sdk_bridge/bridge/RandomGuid.h"
 
 namespace game {
 namespace {
@@ -22,22 +21,6 @@ using engine::Debug;
 using sdk_bridge::OrbitSdkBridge;
 
 constexpr const char* kStartFailure = "Unable to start payment";
-
-// A new random GUID as 32 lower-case hexadecimal digits.
-std::string NewPurchaseId() {
-  unsigned char bytes[16];
-  if (RAND_bytes(bytes, sizeof bytes) != 1)
-    throw std::runtime_error("no random bytes for a purchase id");
-  bytes[6] = static_cast<unsigned char>((bytes[6] & 0x0F) | 0x40);
-  bytes[8] = static_cast<unsigned char>((bytes[8] & 0x3F) | 0x80);
-  static constexpr char kHex[] = "0123456789abcdef";
-  std::string id;
-  for (unsigned char b : bytes) {
-    id += kHex[b >> 4];
-    id += kHex[b & 0xF];
-  }
-  return id;
-}
 
 // The order of `origin` in the bound document, if it is an object.
 const Json* FindOrder(const Json& document, const std::string& origin) {
@@ -69,7 +52,7 @@ void LumenSdk::Buy(const CoinOffer& offer) {
     ShowNotice(kStartFailure);
     return;
   }
-  std::string id = NewPurchaseId();
+  std::string id = sdk_bridge::NewRandomGuid();
   Json next = *LumenSave::Data();
   next["orders"][id] = Json{
       {"owner", *LumenSave::Owner()}, {"productId", offer.ProductId()}, {"coins", offer.Coins()}};

@@ -1,7 +1,5 @@
 #include "sdk_bridge/bridge/OrbitSdkBridge.h"
 
-#include <openssl/rand.h>
-
 #include <exception>
 #include <stdexcept>
 #include <vector>
@@ -11,6 +9,7 @@
 #include "engine/java/JavaObject.h"
 #include "sdk_bridge/bridge/HostEventProxy.h"
 #include "sdk_bridge/bridge/Json.h"
+#include "sdk_bridge/bridge/RandomGuid.h"
 #include "sdk_bridge/bridge/SnapshotProxy.h"
 #include "sdk_bridge/dispatch/MainThreadDispatcher.h"
 
@@ -31,22 +30,6 @@ std::vector<std::shared_ptr<engine::JavaProxy>> g_attachedProxies;
 SdkEvent& Handlers() {
   static SdkEvent handlers;
   return handlers;
-}
-
-// A random (version 4) GUID as 32 lower-case hexadecimal digits.
-std::string NewRequestId() {
-  unsigned char bytes[16];
-  if (RAND_bytes(bytes, sizeof bytes) != 1)
-    throw std::runtime_error("no random bytes for a request id");
-  bytes[6] = static_cast<unsigned char>((bytes[6] & 0x0F) | 0x40);
-  bytes[8] = static_cast<unsigned char>((bytes[8] & 0x3F) | 0x80);
-  static constexpr char kHex[] = "0123456789abcdef";
-  std::string id;
-  for (unsigned char b : bytes) {
-    id += kHex[b >> 4];
-    id += kHex[b & 0xF];
-  }
-  return id;
 }
 
 void AnswerNotReady(const StoreCatalogCompleted& completed) {
@@ -193,7 +176,7 @@ void OrbitSdkBridge::RequestStoreCatalog(StoreCatalogCompleted completed) {
     AnswerNotReady(completed);
     return;
   }
-  auto proxy = std::make_shared<StoreCatalogProxy>(NewRequestId(), completed);
+  auto proxy = std::make_shared<StoreCatalogProxy>(NewRandomGuid(), completed);
   try {
     g_bridge.Call("requestStoreCatalog", proxy->RequestId(), proxy->Object());
   } catch (const std::exception& e) {
