@@ -22,8 +22,8 @@ void RegisterGameContent() {
   std::vector<std::string> layers{"Default"};
   for (int i = 1; i <= kFloorLayerCount; ++i) layers.push_back("Floor" + std::to_string(i));
   // Pressed and flying tiles above resting ones; the first tutorial's shade (at the bottom of
-  // "TutUI") under the tutorial bar, and the guided tiles above both.
-  for (const char* name : {"Hover", "Move", "TutUI", "Tut", "TutHover", "TutMove"})
+  // "TutUI") under the tutorial bar, and the guided tiles above both; popups over everything.
+  for (const char* name : {"Hover", "Move", "TutUI", "Tut", "TutHover", "TutMove", "Popup"})
     layers.emplace_back(name);
   engine::SortingLayer::SetLayers(std::move(layers));
 

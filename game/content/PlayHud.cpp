@@ -7,13 +7,11 @@
 #include "engine/io/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/animation/UIAnimationData.h"
 #include "game/content/UiElements.h"
-#include "game/display/VelaCanvasScaler.h"
 #include "game/levels/BoardGeometry.h"
 #include "game/session/ButtonItemLockManager.h"
 #include "game/session/GamePlayManager.h"
@@ -80,18 +78,6 @@ VelaUIButton* KitButton(GameObject* go, const Presets& presets) {
   button->OnPointerClick_VelaUIButtonBehavior.uiAnimationData = presets.punch;
   AddView(go, presets);
   return button;
-}
-
-Canvas* CameraCanvas(const std::string& name, const char* layer, int order) {
-  GameObject* go = GameObject::CreateWith<RectTransform>(name);
-  auto* canvas = go->AddComponent<Canvas>();
-  canvas->renderMode = Canvas::RenderMode::ScreenSpaceCamera;
-  canvas->sortingLayerName = layer;
-  canvas->sortingOrder = order;
-  auto* scaler = go->AddComponent<CanvasScaler>();
-  scaler->referenceResolution = kReference;
-  go->AddComponent<VelaCanvasScaler>()->canvasScaler = scaler;
-  return canvas;
 }
 
 /// A dimmed full-screen overlay with a message panel at `panelY` (canvas units from the centre).
@@ -224,12 +210,12 @@ void BuildFooter(GamePlayManager& c, Transform& root, const Presets& presets) {
 void BuildPlayHud(GamePlayManager& c) {
   Presets presets;
   // The first tutorial's shade lies under the guided tiles and the bar, and lets taps through.
-  Canvas* tutorial = CameraCanvas("Tut1Canvas", "TutUI", -100);
+  Canvas* tutorial = CameraCanvas("Tut1Canvas", "TutUI", -100, kReference);
   c.tut1Obj =
       TutorialOverlay("tut1Obj", tutorial->transform(),
                       "Tap the tiles the hand shows to send them to the bar.", kPanelY, false);
 
-  Canvas* hud = CameraCanvas("HUD", "TutUI", 100);
+  Canvas* hud = CameraCanvas("HUD", "TutUI", 100, kReference);
   Transform& root = hud->transform();
 
   // Marks the bar's place: its world position is where the board puts its bar.

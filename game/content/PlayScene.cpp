@@ -7,6 +7,7 @@
 #include "game/content/MainCamera.h"
 #include "game/content/PlayHud.h"
 #include "game/content/SessionGate.h"
+#include "game/content/popups/PlayPopups.h"
 #include "game/display/BackgroundFitAll.h"
 #include "game/session/GamePlayManager.h"
 
@@ -27,6 +28,7 @@ void BuildPlay() {
 
   auto* controller = GameObject::Create("GamePlayManager")->AddComponent<GamePlayManager>();
   BuildPlayHud(*controller);
+  BuildPlayPopups(*controller);
 }
 
 }  // namespace

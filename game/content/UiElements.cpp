@@ -27,6 +27,18 @@ GameObject* Element(const std::string& name, Transform& parent, Vec2 anchor, Vec
   return go;
 }
 
+Canvas* CameraCanvas(const std::string& name, const char* layer, int order, Vec2 reference) {
+  GameObject* go = GameObject::CreateWith<RectTransform>(name);
+  auto* canvas = go->AddComponent<Canvas>();
+  canvas->renderMode = Canvas::RenderMode::ScreenSpaceCamera;
+  canvas->sortingLayerName = layer;
+  canvas->sortingOrder = order;
+  auto* scaler = go->AddComponent<CanvasScaler>();
+  scaler->referenceResolution = reference;
+  go->AddComponent<VelaCanvasScaler>()->canvasScaler = scaler;
+  return canvas;
+}
+
 Transform& TitledScreen(const std::string& title) {
   GameObject* canvas = GameObject::CreateWith<RectTransform>("Canvas");
   canvas->AddComponent<Canvas>();

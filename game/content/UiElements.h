@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
@@ -39,6 +40,11 @@ inline engine::RectTransform& Rt(engine::GameObject* go) {
 /// A UI object under `parent`, anchored at `anchor` of it, centred at `offset` with `size`.
 engine::GameObject* Element(const std::string& name, engine::Transform& parent, engine::Vec2 anchor,
                             engine::Vec2 offset, engine::Vec2 size);
+
+/// A camera-space canvas named `name` drawn at `order` of sorting layer `layer`, scaled from the
+/// `reference` resolution to the screen.
+engine::Canvas* CameraCanvas(const std::string& name, const char* layer, int order,
+                             engine::Vec2 reference);
 
 /// A screen-space canvas on the 540×960 reference with a safe area titled `title`; returns the
 /// safe area, the root of the screen's elements.

@@ -15,6 +15,7 @@
 #include "game/profile/ProfileHooks.h"
 #include "game/session/ButtonItemLockManager.h"
 #include "game/session/LevelTelemetry.h"
+#include "game/session/PlayScreens.h"
 #include "game/sound/SoundManager.h"
 #include "game/ui/kit/VelaUIButton.h"
 #include "game/ui/kit/VelaUIView.h"
@@ -155,9 +156,11 @@ void GamePlayManager::SetGameWin() {
   Config::gameState = GAME_STATE::WIN;
   const int stars = starGroup ? starGroup->GetCurrStar() : 0;
   const int coins = Board() ? Board()->configLevelGame.listRewards_CoinValue[stars] : 0;
-  OpenPopup(winPopup, "winPopup",
-            "ShowWinPopup(" + std::to_string(level_) + ", " + std::to_string(stars) + ", " +
-                std::to_string(coins) + ")");
+  if (auto* popup =
+          ScreenOf<WinScreen>(winPopup, "winPopup",
+                              "ShowWinPopup(" + std::to_string(level_) + ", " +
+                                  std::to_string(stars) + ", " + std::to_string(coins) + ")"))
+    popup->ShowWinPopup(level_, stars, coins);
   ShowResult("won");
   Config::SetCurrLevel(level_ + 1);
   Config::currSelectLevel = Config::currLevel;
@@ -168,8 +171,10 @@ void GamePlayManager::SetGameLose() {
   TrackLevel("level_failed", level_);
   SetFinishedGame();
   Config::gameState = GAME_STATE::LOSE;
-  OpenPopup(losePopup, "losePopup",
-            "ShowLosePopup(" + std::to_string(level_) + ", " + (isRevive ? "true" : "false") + ")");
+  if (auto* popup = ScreenOf<LoseScreen>(
+          losePopup, "losePopup",
+          "ShowLosePopup(" + std::to_string(level_) + ", " + (isRevive ? "true" : "false") + ")"))
+    popup->ShowLosePopup(level_, isRevive);
   ShowResult("lost");
 }
 
@@ -347,8 +352,11 @@ void GamePlayManager::TouchShuffle() {
 
 void GamePlayManager::TouchPause() {
   if (!IsPlaying()) return;
-  if (OpenPopup(pausePopup, "pausePopup", "OpenPausePopup(" + std::to_string(level_) + ")"))
+  if (auto* popup = ScreenOf<PauseScreen>(pausePopup, "pausePopup",
+                                          "OpenPausePopup(" + std::to_string(level_) + ")")) {
     Config::gameState = GAME_STATE::PAUSE;
+    popup->OpenPausePopup(level_);
+  }
   HideTut_HandGuide();
 }
 
@@ -361,21 +369,40 @@ void GamePlayManager::SetUnPause() {
 void GamePlayManager::CloseShopSucces() { SetUnPause(); }
 
 void GamePlayManager::OpenBuyItemPopup(ITEMHELP_TYPE itemHelpType) {
-  if (OpenPopup(buyItemPopup, "buyItemPopup",
-                "OpenBuyItemPopup(" + std::to_string(static_cast<int>(itemHelpType)) + ")"))
+  if (auto* popup = ScreenOf<BuyItemScreen>(
+          buyItemPopup, "buyItemPopup",
+          "OpenBuyItemPopup(" + std::to_string(static_cast<int>(itemHelpType)) + ")")) {
     Config::gameState = GAME_STATE::SHOP;
+    popup->OpenBuyItemPopup(itemHelpType);
+  }
 }
 
-void GamePlayManager::OpenShopPopup() { OpenPopup(shopPopup, "shopPopup", "OpenPopup()"); }
+void GamePlayManager::OpenShopPopup() {
+  if (auto* popup = ScreenOf<ShopScreen>(shopPopup, "shopPopup", "OpenPopup()")) popup->OpenPopup();
+}
 
-bool GamePlayManager::OpenPopup(const engine::Ref<GameObject>& popup, const char* name,
-                                const std::string& call) {
-  if (!popup) {
+void GamePlayManager::OpenChestPopup(bool isFullStar) {
+  if (auto* popup = ScreenOf<ChestScreen>(
+          chestPopup, "chestPopup",
+          std::string("OpenChestPopup(") + (isFullStar ? "true" : "false") + ")"))
+    popup->OpenChestPopup(isFullStar);
+}
+
+void GamePlayManager::OpenRewardPopup(const std::vector<ConfigItemShopData>& _listDatas) {
+  Config::gameState = GAME_STATE::WIN;
+  if (auto* popup = ScreenOf<RewardScreen>(rewardPopup, "rewardPopup", "OpenRewardPopup(list)"))
+    popup->OpenRewardPopup(_listDatas);
+}
+
+void GamePlayManager::SetRewardPpopup_Finished() { Config::gameState = GAME_STATE::PLAYING; }
+
+template <class Screen>
+Screen* GamePlayManager::ScreenOf(const engine::Ref<GameObject>& popup, const char* name,
+                                  const std::string& call) {
+  Screen* screen = popup ? popup->GetComponent<Screen>() : nullptr;
+  if (!screen)
     engine::Debug::Log(std::string(name) + " is not in this scene: " + call + " skipped");
-    return false;
-  }
-  popup->SetActive(true);
-  return true;
+  return screen;
 }
 
 void GamePlayManager::ShowResult(const char* text) {

@@ -8,17 +8,19 @@
 // The board reaches it through LevelSession and the profile's tutorial checks through the
 // playing-level hook; both are installed in Awake and removed in OnDestroy.
 //
-// Popups come with the screens: while a popup field is empty, a call that would open it is
-// skipped with a log line (and no state change), and a win or loss is shown in
-// txtResultStandIn. Main thread.
+// Popups are opened through the screens of PlayScreens.h found on the wired popup objects;
+// while a popup is missing, a call that would open it is skipped with a log line (and no state
+// change), and a win or loss is shown in txtResultStandIn. Main thread.
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/InstanceHandle.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "game/board/LevelSession.h"
+#include "game/profile/ConfigItemShopData.h"
 #include "game/profile/ConfigTypes.h"
 
 namespace engine {
@@ -67,7 +69,7 @@ class GamePlayManager : public engine::Component, public LevelSession {
   engine::Ref<engine::GameObject> tut3Obj;
   engine::Ref<engine::GameObject> tut4Obj;
   engine::Ref<engine::Transform> slotBGTranform;
-  /// Popups; each opens by being activated until the screens provide their own components.
+  /// Popups: each object carries the screen component it opens (see PlayScreens.h).
   engine::Ref<engine::GameObject> pausePopup;
   engine::Ref<engine::GameObject> winPopup;
   engine::Ref<engine::GameObject> losePopup;
@@ -134,6 +136,10 @@ class GamePlayManager : public engine::Component, public LevelSession {
   void OpenShopPopup();
   /// Back to PLAYING from the shop or pause popup; any other state is kept.
   void CloseShopSucces();
+  void OpenChestPopup(bool isFullStar);
+  /// WIN while the reward popup shows `_listDatas`; SetRewardPpopup_Finished resumes play.
+  void OpenRewardPopup(const std::vector<ConfigItemShopData>& _listDatas);
+  void SetRewardPpopup_Finished();
   void ShowTut1();
   void ShowTut3();
   void ShowTut4();
@@ -172,9 +178,10 @@ class GamePlayManager : public engine::Component, public LevelSession {
   void ShowBoosterTut(const Booster& booster, bool& flag);
   void HideBoosterTut(const Booster& booster, bool& flag);
   void PointHandAt(const VelaUIButton* button);
-  /// Activates `popup` and returns true, or logs that `name` is missing and returns false.
-  bool OpenPopup(const engine::Ref<engine::GameObject>& popup, const char* name,
-                 const std::string& call);
+  /// The screen on `popup`, or null with a log line naming the skipped `call`.
+  template <class Screen>
+  static Screen* ScreenOf(const engine::Ref<engine::GameObject>& popup, const char* name,
+                          const std::string& call);
   void ShowResult(const char* text);
   engine::Coroutine LoadLevelGame_IEnumerator();
 

@@ -4,6 +4,7 @@
 #include "engine/ui/Text.h"
 #include "game/board/ItemTile.h"
 #include "game/session/ButtonItemLockManager.h"
+#include "game/session/PlayScreens.h"
 #include "game/ui/screens/StarGroup.h"
 #include "tests/hud/PlaySceneFixture.h"
 
@@ -61,6 +62,20 @@ TEST_F(HudTest, BoostersOpenLevelByLevel) {
   }
 }
 
+/// A buy-booster popup that records what it was asked to offer.
+struct BuyItemProbe : engine::Component, BuyItemScreen {
+  using ITEMHELP_TYPE = ConfigTypes::ITEMHELP_TYPE;
+  void OpenBuyItemPopup(ITEMHELP_TYPE itemType) override { offered.push_back(itemType); }
+  std::vector<ITEMHELP_TYPE> offered;
+};
+
+engine::GameObject* BuyItemPopupObject(GamePlayManager& c) {
+  engine::GameObject* popup = engine::GameObject::Create("buyItemPopup");
+  popup->AddComponent<BuyItemProbe>();
+  c.buyItemPopup = popup;
+  return popup;
+}
+
 TEST_F(HudTest, EmptyBoosterShowsItsAddBadgeAndOpensNoMissingPopup) {
   SetStored("SUGGEST", 0);
   GamePlayManager& c = Open(6);
@@ -74,12 +89,10 @@ TEST_F(HudTest, EmptyBoosterShowsItsAddBadgeAndOpensNoMissingPopup) {
   EXPECT_TRUE(Logged("buyItemPopup is not in this scene: OpenBuyItemPopup(1) skipped"));
   EXPECT_EQ(Config::gameState, GAME_STATE::PLAYING) << "no popup, so no shop state to leave";
 
-  engine::GameObject* popup = engine::GameObject::Create("buyItemPopup");
-  popup->SetActive(false);
-  c.buyItemPopup = popup;
+  auto* popup = BuyItemPopupObject(c)->GetComponent<BuyItemProbe>();
   c.TouchSuggest();
   EXPECT_EQ(Config::gameState, GAME_STATE::SHOP);
-  EXPECT_TRUE(popup->activeSelf());
+  EXPECT_EQ(popup->offered, std::vector{ITEMHELP_TYPE::SUGGEST});
 }
 
 TEST_F(HudTest, UndoWithNothingToTakeBackSpendsNothing) {
@@ -108,8 +121,7 @@ TEST_F(HudTest, BoostersDoNothingOutsidePlay) {
   app.TapWorld(tile->transform().position());
   Seconds(0.5);
   ASSERT_EQ(BarCount(), 1u);
-  engine::GameObject* popup = engine::GameObject::Create("buyItemPopup");
-  c.buyItemPopup = popup;
+  auto* popup = BuyItemPopupObject(c)->GetComponent<BuyItemProbe>();
   SetStored("SHUFFLE", 0);
 
   for (GAME_STATE state :
@@ -124,6 +136,7 @@ TEST_F(HudTest, BoostersDoNothingOutsidePlay) {
     EXPECT_EQ(Count(ITEMHELP_TYPE::UNDO), 3);
     EXPECT_EQ(Count(ITEMHELP_TYPE::SUGGEST), 4);
   }
+  EXPECT_TRUE(popup->offered.empty()) << "no booster is offered outside play";
 }
 
 TEST_F(HudTest, BoosterTutorialRaisesItsButtonAndOnlyThatBoosterEndsIt) {

@@ -1,0 +1,7 @@
+#include "game/content/popups/RewardPopups.h"
+
+namespace game {
+
+void BuildRewardPopups(GamePlayManager&, engine::Transform&) {}
+
+}  // namespace game
