@@ -49,6 +49,8 @@ void ChestPopup::Awake() {
   instance.Claim(this);
   if (btnClaim) btnClaim->OnPointerClickCallBack_Completed.Add([this] { Claim(); }, this);
   if (popup) popup->HideBehavior.onCallback_Completed.Add([this] { OnPopupHidden(); }, this);
+  // Built open so that this runs at once; a chest starts closed.
+  gameObject().SetActive(false);
 }
 
 void ChestPopup::OnDestroy() {

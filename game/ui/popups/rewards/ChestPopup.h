@@ -6,8 +6,8 @@
 // saved chest counter, so that a chest closed by a crash before the claim is still full at the
 // next start. The timeline runs on game time. Main thread.
 //
-// Lifecycle: built active (so that Awake claims `instance` and wires the buttons) and then
-// deactivated by the scene builder; opened → built and timeline (3.5 s) → claimed (once) →
+// Lifecycle: built active, so that Awake claims `instance` and wires the buttons before it
+// deactivates the popup; opened → built and timeline (3.5 s) → claimed (once) →
 // popup hidden → deactivated.
 
 #include <vector>

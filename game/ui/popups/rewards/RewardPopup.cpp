@@ -24,6 +24,8 @@ void RewardPopup::Awake() {
   instance.Claim(this);
   if (btnClose) btnClose->OnPointerClickCallBack_Completed.Add([this] { Close(); }, this);
   if (popup) popup->HideBehavior.onCallback_Completed.Add([this] { OnPopupHidden(); }, this);
+  // Built open so that this runs at once; the popup starts closed.
+  gameObject().SetActive(false);
 }
 
 void RewardPopup::OnDestroy() {

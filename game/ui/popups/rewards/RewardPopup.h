@@ -4,8 +4,8 @@
 // buttons' click lockout is what stops a second grant. In the game scene the end of the hide
 // hands play back to the controller. Timelines run on game time. Main thread.
 //
-// Lifecycle: built active (so that Awake claims `instance` and wires the button and the hide)
-// and then deactivated by the scene builder; opened → shown (1.0 s) → closed: granted, hidden
+// Lifecycle: built active, so that Awake claims `instance` and wires the button and the hide
+// before it deactivates the popup; opened → shown (1.0 s) → closed: granted, hidden
 // → deactivated.
 
 #include <vector>
