@@ -1,7 +1,5 @@
 #include "game/art/RewardArt.h"
 
-#include <cmath>
-
 #include "game/art/ArtStyle.h"
 
 namespace game::art {
@@ -15,6 +13,7 @@ namespace {
 constexpr StickerColours kWoodSticker{Hex(0xD09260), palette::kWood, palette::kWoodDark};
 constexpr StickerColours kGoldSticker{Hex(0xFFE27A), palette::kGold, palette::kGoldDark};
 constexpr StickerColours kCreamSticker{palette::kCreamLight, palette::kCream, palette::kSand};
+/// The warm light inside the open chest.
 constexpr Color kGlow = Hex(0xFFF1A8);
 
 // A gold band over wood: its own rim, face and a highlight down its left edge.
@@ -77,27 +76,6 @@ ArtPicture OpenChest() {
   return Finish("Sprite/Reward/chest_open", p);
 }
 
-// Twelve soft rays from the centre, brightest near it: each ray is laid down in several
-// lengths of faint colour, so that the overlaps build up towards the middle.
-ArtPicture LightRays() {
-  constexpr int kSize = 440;
-  constexpr int kRays = 12;
-  const Vec2 centre{kSize / 2.0f, kSize / 2.0f};
-  Painter p(kSize, kSize);
-  for (float length : {218.0f, 180.0f, 140.0f, 100.0f, 60.0f}) {
-    for (int i = 0; i < kRays; ++i) {
-      const float a = (360.0f / kRays * i) * engine::kDeg2Rad;
-      const float half = 7.5f * engine::kDeg2Rad;
-      const Vec2 left{std::cos(a - half), -std::sin(a - half)};
-      const Vec2 right{std::cos(a + half), -std::sin(a + half)};
-      p.Fill(Polygon({centre, centre + left * length, centre + right * length}),
-             Color{kGlow.r, kGlow.g, kGlow.b, 0.16f}, 2);
-    }
-  }
-  p.Fill(Circle(centre, 70), Color{1, 0.97f, 0.8f, 0.55f}, 60);
-  return Finish("Sprite/Reward/light_rays", p);
-}
-
 // The reward tile: a cream sticker that carries an icon and its count below it.
 ArtPicture TileFrame() {
   Painter p(150, 170);
@@ -106,32 +84,8 @@ ArtPicture TileFrame() {
   return Finish("Sprite/Reward/tile_frame", p, {0.5f, 0.5f}, {slice, slice, slice, slice});
 }
 
-ArtPicture Coin() {
-  Painter p(110, 110);
-  const Vec2 c{55, 52};
-  p.Fill(Moved(Circle(c, 46), {0, 5}), palette::kInk);
-  p.Fill(Circle(c, 46), palette::kInk);
-  p.Fill(Circle(c, 42), Paint(Hex(0xFFE27A), palette::kGoldDark, 10, 94));
-  p.Fill(Outline(Circle(c, 31), 3), Color{0.72f, 0.42f, 0.08f, 0.55f});
-  p.Fill(Grow(Star(c, 20, 9, 5), 2), Paint(Hex(0xFFF1A8), palette::kGold, 32, 72));
-  p.Fill(Circle({40, 34}, 9), Color{1, 1, 1, 0.55f}, 5);
-  return Finish("Sprite/Reward/coin", p);
-}
-
-ArtPicture Sparkle() {
-  Painter p(64, 64);
-  const Shape star =
-      Polygon({{32, 2}, {37, 27}, {62, 32}, {37, 37}, {32, 62}, {27, 37}, {2, 32}, {27, 27}});
-  p.Fill(Circle({32, 32}, 16), Color{kGlow.r, kGlow.g, kGlow.b, 0.7f}, 14);
-  p.Fill(star, kGlow);
-  p.Fill(Grow(star, -4), palette::kWhite);
-  return Finish("Sprite/Reward/sparkle", p);
-}
-
 }  // namespace
 
-std::vector<ArtPicture> DrawRewardArt() {
-  return {ClosedChest(), OpenChest(), LightRays(), TileFrame(), Coin(), Sparkle()};
-}
+std::vector<ArtPicture> DrawRewardArt() { return {ClosedChest(), OpenChest(), TileFrame()}; }
 
 }  // namespace game::art

@@ -1,6 +1,6 @@
 #pragma once
-// The chest and reward screens' pictures: the chest closed and open, the turning light rays,
-// the reward tile's frame, the coin, and a sparkle.
+// The chest and reward screens' pictures: the chest closed and open, and the reward tile's
+// frame. Their light rays and coin are the shared popup pictures (PopupArt.h).
 
 #include <vector>
 
@@ -8,8 +8,7 @@
 
 namespace game::art {
 
-/// Every "Sprite/Reward/…" picture: chest_closed, chest_open, light_rays, tile_frame, coin,
-/// sparkle.
+/// Every "Sprite/Reward/…" picture: chest_closed, chest_open and tile_frame.
 std::vector<ArtPicture> DrawRewardArt();
 
 }  // namespace game::art

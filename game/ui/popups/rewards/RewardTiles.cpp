@@ -12,7 +12,7 @@ namespace game {
 
 namespace {
 /// Space between two tiles of a row, canvas units.
-constexpr float kTileGap = 18;
+constexpr float kTileGap = 10;
 }  // namespace
 
 std::vector<engine::Ref<RewardItem>> MakeRewardTiles(
