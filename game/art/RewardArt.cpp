@@ -12,7 +12,6 @@ namespace {
 
 constexpr StickerColours kWoodSticker{Hex(0xD09260), palette::kWood, palette::kWoodDark};
 constexpr StickerColours kGoldSticker{Hex(0xFFE27A), palette::kGold, palette::kGoldDark};
-constexpr StickerColours kCreamSticker{palette::kCreamLight, palette::kCream, palette::kSand};
 /// The warm light inside the open chest.
 constexpr Color kGlow = Hex(0xFFF1A8);
 
@@ -76,16 +75,8 @@ ArtPicture OpenChest() {
   return Finish("Sprite/Reward/chest_open", p);
 }
 
-// The reward tile: a cream sticker that carries an icon and its count below it.
-ArtPicture TileFrame() {
-  Painter p(150, 170);
-  DrawSticker(p, RoundedRect({8, 8, 134, 146}, radius::kPanel), kCreamSticker);
-  const float slice = radius::kSlice + 4;
-  return Finish("Sprite/Reward/tile_frame", p, {0.5f, 0.5f}, {slice, slice, slice, slice});
-}
-
 }  // namespace
 
-std::vector<ArtPicture> DrawRewardArt() { return {ClosedChest(), OpenChest(), TileFrame()}; }
+std::vector<ArtPicture> DrawRewardArt() { return {ClosedChest(), OpenChest()}; }
 
 }  // namespace game::art

@@ -1,6 +1,6 @@
 #pragma once
-// The chest and reward screens' pictures: the chest closed and open, and the reward tile's
-// frame. Their light rays and coin are the shared popup pictures (PopupArt.h).
+// The chest and reward screens' own pictures: the chest closed and open. Their light rays,
+// coin and panels are the shared popup pictures (PopupArt.h).
 
 #include <vector>
 
@@ -8,7 +8,7 @@
 
 namespace game::art {
 
-/// Every "Sprite/Reward/…" picture: chest_closed, chest_open and tile_frame.
+/// "Sprite/Reward/chest_closed" and "Sprite/Reward/chest_open".
 std::vector<ArtPicture> DrawRewardArt();
 
 }  // namespace game::art

@@ -1,6 +1,7 @@
 #include "game/content/popups/RewardPopups.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -57,8 +58,9 @@ GameObject* BuildRewardTile(SHOPITEM type, Transform* parent) {
   Rt(tile).SetSizeDelta({104, 124});
   Transform& t = tile->transform();
   Image* light = BuildPicture("objBackLight", t, {0, 8}, {180, 180}, kRays);
-  BuildPicture("frame", t, {0, 0}, {104, 124}, "Sprite/Reward/tile_frame")->type =
-      Image::Type::Sliced;
+  Image* frame = BuildPicture("frame", t, {0, 0}, {104, 124}, "Sprite/Popup/panel");
+  frame->type = Image::Type::Sliced;
+  frame->pixelsPerUnitMultiplier = 1.6f;  // smaller corners than a panel's
   if (type == SHOPITEM::COIN) {
     BuildPicture("icon", t, {0, 14}, {70, 70}, kIcons[index]);
   } else {
@@ -74,9 +76,26 @@ GameObject* BuildRewardTile(SHOPITEM type, Transform* parent) {
   return tile;
 }
 
-/// The four tile templates a popup copies its tiles from, and the row they go in.
+/// A popup root `name` with the screen component `Popup`, its light rays at `lightAt` and its
+/// lockGroup wired; returns the component and the root's content, where the rest goes.
 template <class Popup>
-void AddRewardRow(Popup& popup, Transform& panel, Vec2 offset) {
+std::pair<Popup*, Transform*> LitPopup(const std::string& name, Transform& canvas, Vec2 lightAt,
+                                       float lightSide) {
+  const PopupRoot root = BuildPopupRoot(name, canvas);
+  auto* popup = root.root->AddComponent<Popup>();
+  popup->objLight = &BuildPicture("objLight", *root.content, lightAt, {lightSide, lightSide}, kRays)
+                         ->gameObject();
+  popup->lockGroup = root.lockGroup;
+  return {popup, root.content};
+}
+
+/// The popup's panel ("popup") under the title ribbon, with the row of reward tiles at `rowY`
+/// and the four templates the tiles are copied from; returns the panel.
+template <class Popup>
+Transform& RewardPanel(Popup& popup, Transform& content, Vec2 offset, Vec2 size,
+                       const std::string& title, float rowY, const PopupKit& kit) {
+  const PopupPanel panel = BuildPanel("popup", content, offset, size, title, kit);
+  popup.popup = panel.view;
   const auto make = [](SHOPITEM type, const char* path) {
     return Template(path, [type](Transform* parent) { return BuildRewardTile(type, parent); });
   };
@@ -84,7 +103,9 @@ void AddRewardRow(Popup& popup, Transform& panel, Vec2 offset) {
   popup.itemUndoTemplate = make(SHOPITEM::UNDO, "Popup/itemReward_Undo");
   popup.itemSuggestTemplate = make(SHOPITEM::SUGGEST, "Popup/itemReward_Suggest");
   popup.itemShuffleTemplate = make(SHOPITEM::SHUFFLE, "Popup/itemReward_Shuffle");
-  popup.contentReward = &Element("contentReward", panel, kCentre, offset, {460, 140})->transform();
+  popup.contentReward =
+      &Element("contentReward", panel.transform(), kCentre, {0, rowY}, {460, 140})->transform();
+  return panel.transform();
 }
 
 ParticleEffect* Burst(const std::string& name, Transform& parent, Vec2 offset) {
@@ -98,10 +119,8 @@ ParticleEffect* Burst(const std::string& name, Transform& parent, Vec2 offset) {
 
 ChestPopup* BuildChestPopup(Transform& canvas) {
   const PopupKit kit;
-  const PopupRoot root = BuildPopupRoot("chestPopup", canvas);
-  auto* chest = root.root->AddComponent<ChestPopup>();
-  Transform& content = *root.content;
-  chest->objLight = &BuildPicture("objLight", content, {0, 215}, {600, 600}, kRays)->gameObject();
+  const auto [chest, root] = LitPopup<ChestPopup>("chestPopup", canvas, {0, 215}, 600);
+  Transform& content = *root;
   chest->objChest =
       &BuildPicture("objChest", content, {0, 215}, {260, 260}, "Sprite/Reward/chest_open")
            ->gameObject();
@@ -109,11 +128,8 @@ ChestPopup* BuildChestPopup(Transform& canvas) {
       &BuildPicture("objChest2", content, {390, -173}, {220, 195}, "Sprite/Reward/chest_closed")
            ->gameObject();
 
-  const PopupPanel panel =
-      BuildPanel("popup", content, {0, -110}, {480, 290}, "Chest Rewards", kit);
-  chest->popup = panel.view;
-  AddRewardRow(*chest, panel.transform(), {0, -6});
-  chest->btnClaim = CollectButton("btnClaim", panel.transform(), {0, -150}, "Claim", kit);
+  Transform& panel = RewardPanel(*chest, content, {0, -110}, {480, 290}, "Chest Rewards", -6, kit);
+  chest->btnClaim = CollectButton("btnClaim", panel, {0, -150}, "Claim", kit);
 
   chest->fx1 = Burst("fx1", content, {0, 200});
   chest->fx1->burstCount = 60;
@@ -131,25 +147,17 @@ ChestPopup* BuildChestPopup(Transform& canvas) {
   chest->fx3->gravity = {0, -120};
   chest->fx3->sizeRange = {5, 9};
   chest->fx3->colors = {palette::kGold, art::Hex(0xFFF1A8), palette::kWhite};
-  chest->lockGroup = root.lockGroup;
   return chest;
 }
 
 RewardPopup* BuildRewardPopup(Transform& canvas) {
   const PopupKit kit;
-  const PopupRoot root = BuildPopupRoot("rewardPopup", canvas);
-  auto* reward = root.root->AddComponent<RewardPopup>();
-  Transform& content = *root.content;
-  reward->objLight = &BuildPicture("objLight", content, {0, 20}, {660, 660}, kRays)->gameObject();
-
-  const PopupPanel panel = BuildPanel("popup", content, {0, 0}, {480, 330}, "Rewards", kit);
-  reward->popup = panel.view;
+  const auto [reward, content] = LitPopup<RewardPopup>("rewardPopup", canvas, {0, 20}, 660);
+  Transform& panel = RewardPanel(*reward, *content, {0, 0}, {480, 330}, "Rewards", -14, kit);
   reward->txtCollect =
-      &BuildLabel("txtCollect", panel.transform(), {0, 88}, {420, 40}, "Collect your rewards!", 26)
+      &BuildLabel("txtCollect", panel, {0, 88}, {420, 40}, "Collect your rewards!", 26)
            ->gameObject();
-  AddRewardRow(*reward, panel.transform(), {0, -14});
-  reward->btnClose = CollectButton("btnClose", panel.transform(), {0, -170}, "Collect", kit);
-  reward->lockGroup = root.lockGroup;
+  reward->btnClose = CollectButton("btnClose", panel, {0, -170}, "Collect", kit);
   return reward;
 }
 
