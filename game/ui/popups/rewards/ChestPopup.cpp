@@ -83,11 +83,7 @@ void ChestPopup::Build() {
     objChest2->transform().SetLocalPosition(kChestStart);
     objChest2->transform().SetLocalEulerAngles({0, 0, 0});
   }
-  tiles_ = contentReward ? MakeRewardTiles(*contentReward,
-                                           {&itemCoinTemplate, &itemUndoTemplate,
-                                            &itemSuggestTemplate, &itemShuffleTemplate},
-                                           listDatas)
-                         : std::vector<engine::Ref<RewardItem>>{};
+  tiles_ = MakeRewardTiles(*this);
   PlayOpening();
 }
 
@@ -126,11 +122,7 @@ void ChestPopup::PlayOpening() {
     for (const auto& tile : tiles_)
       if (tile) tile->ShowView();
   });
-  timeline.InsertCallback(3.5f, [this] {
-    if (!btnClaim) return;
-    btnClaim->gameObject().SetActive(false);
-    if (auto* view = btnClaim->gameObject().GetComponent<VelaUIView>()) view->ShowView();
-  });
+  timeline.InsertCallback(3.5f, [this] { ShowButtonAnew(btnClaim.get()); });
 }
 
 void ChestPopup::Claim() {

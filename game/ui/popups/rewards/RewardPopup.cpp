@@ -45,11 +45,7 @@ void RewardPopup::OpenRewardPopup(const std::vector<ConfigItemShopData>& entries
     Tweens::Kill(&objLight->transform());
     objLight->transform().SetLocalScale({0, 0, 0});
   }
-  tiles_ = contentReward ? MakeRewardTiles(*contentReward,
-                                           {&itemCoinTemplate, &itemUndoTemplate,
-                                            &itemSuggestTemplate, &itemShuffleTemplate},
-                                           listDatas)
-                         : std::vector<engine::Ref<RewardItem>>{};
+  tiles_ = MakeRewardTiles(*this);
 
   engine::Sequence timeline = Tweens::Sequence(this).SetTarget(this);
   timeline.InsertCallback(0.1f, [this] {
@@ -65,11 +61,7 @@ void RewardPopup::OpenRewardPopup(const std::vector<ConfigItemShopData>& entries
       PlaySound(&SoundManager::PlaySound_WinStarPop);
     }
   });
-  timeline.InsertCallback(1.0f, [this] {
-    if (!btnClose) return;
-    btnClose->gameObject().SetActive(false);
-    if (auto* view = btnClose->gameObject().GetComponent<VelaUIView>()) view->ShowView();
-  });
+  timeline.InsertCallback(1.0f, [this] { ShowButtonAnew(btnClose.get()); });
 }
 
 void RewardPopup::Close() {

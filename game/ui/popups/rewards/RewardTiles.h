@@ -1,6 +1,7 @@
 #pragma once
 // What the chest and reward popups share: the tiles made from their four templates, the sounds
-// they play through the sound service when there is one, and the turning light rays.
+// they play through the sound service when there is one, the turning light rays, and how they
+// bring in their last button.
 
 #include <array>
 #include <vector>
@@ -17,6 +18,7 @@ class Transform;
 namespace game {
 
 class RewardItem;
+class VelaUIButton;
 
 /// The tile templates of a popup, indexed by SHOPITEM (coin, undo, suggest, shuffle).
 using RewardTemplates = std::array<const engine::Template*, 4>;
@@ -27,6 +29,20 @@ using RewardTemplates = std::array<const engine::Template*, 4>;
 std::vector<engine::Ref<RewardItem>> MakeRewardTiles(
     engine::Transform& content, const RewardTemplates& templates,
     const std::vector<ConfigItemShopData>& entries);
+
+/// MakeRewardTiles for a chest or reward popup: its listDatas from its four templates into its
+/// contentReward (no tiles without one).
+template <class Popup>
+std::vector<engine::Ref<RewardItem>> MakeRewardTiles(const Popup& popup) {
+  if (!popup.contentReward) return {};
+  return MakeRewardTiles(*popup.contentReward,
+                         {&popup.itemCoinTemplate, &popup.itemUndoTemplate,
+                          &popup.itemSuggestTemplate, &popup.itemShuffleTemplate},
+                         popup.listDatas);
+}
+
+/// Deactivates `button` and then plays its view's show: how a popup brings in its last button.
+void ShowButtonAnew(VelaUIButton* button);
 
 /// Turns `light` by `degreesPerSecond` about z, forever, each second going on from the last.
 void StartLightRotation(engine::Transform& light, float degreesPerSecond);
