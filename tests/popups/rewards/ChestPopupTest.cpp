@@ -1,6 +1,7 @@
 // The chest popup in the game scene, opened through the controller as the game opens it: the
-// opening on game time, one claim per opening with its grants and the refreshed booster
-// counts, the counter emptied at the claim of a full chest only, a second open ignored.
+// opening on game time with its sounds, one claim per opening with its grants, the cash sound
+// and the refreshed booster counts, the counter emptied at the claim of a full chest only, a second
+// open ignored.
 
 #include <gtest/gtest.h>
 
@@ -31,6 +32,8 @@ TEST_F(ChestPopupTest, ClaimGrantsOnceAndRefreshesTheBoosterCounts) {
   ChestPopup& chest = OpenChest(true);
   const auto before = Holdings();
   Seconds(3.2);
+  EXPECT_EQ(Plays("sfx_popup"), 1);
+  EXPECT_EQ(Plays("phaogiay"), 1);
   EXPECT_FALSE(chest.btnClaim->gameObject().activeSelf());
   int shown = 0;
   for (int i = 0; i < chest.contentReward->childCount(); ++i)
@@ -50,12 +53,14 @@ TEST_F(ChestPopupTest, ClaimGrantsOnceAndRefreshesTheBoosterCounts) {
   const auto after = Plus(before, chest.listDatas);
   EXPECT_EQ(Holdings(), after);
   EXPECT_EQ(Config::GetChestCountStar(), 0);
+  EXPECT_EQ(Plays("blockCash"), 1);
   EXPECT_EQ(Controller().txtSuggestCount->text(), std::to_string(after.at(SHOPITEM::SUGGEST)));
   EXPECT_TRUE(chest.lockGroup->activeSelf());
 
   chest.Claim();  // a second claim of the same opening
   Seconds(1.0);
   EXPECT_EQ(Holdings(), after);
+  EXPECT_EQ(Plays("blockCash"), 1);
   EXPECT_FALSE(chest.gameObject().activeSelf());
   for (const auto* fx : {&chest.fx1, &chest.fx2, &chest.fx3})
     EXPECT_FALSE((*fx)->gameObject().activeSelf());

@@ -31,6 +31,8 @@ TEST_F(RewardPopupTest, CloseGrantsEveryEntryOnceAndHandsPlayBack) {
         tile && tile->gameObject().activeSelf())
       counts.push_back(tile->txtCountItem->text());
   EXPECT_EQ(counts, (std::vector<std::string>{"+30", "+2", "+1"}));
+  EXPECT_EQ(Plays("reward"), 1);
+  EXPECT_EQ(Plays("winstarPop"), 3);  // once per tile
   ASSERT_TRUE(reward->btnClose->gameObject().activeInHierarchy());
   EXPECT_EQ(Holdings(), before);  // nothing before the close
 
@@ -39,6 +41,7 @@ TEST_F(RewardPopupTest, CloseGrantsEveryEntryOnceAndHandsPlayBack) {
   const auto after = Plus(before, entries);
   EXPECT_EQ(Holdings(), after);
   EXPECT_TRUE(reward->lockGroup->activeSelf());
+  EXPECT_EQ(Plays("blockCash"), 1);
   EXPECT_EQ(controller.txtUndoCount->text(), std::to_string(after.at(SHOPITEM::UNDO)));
   Tap(reward->btnClose->gameObject());  // the raised overlay takes the second press
   Seconds(1.0);

@@ -1,10 +1,11 @@
 #pragma once
 // The game's real content on a headless engine with a bound profile (the HUD suite's fixture),
 // plus what the chest and reward tests share: taps on UI objects by their screen rectangle and
-// the profile's booster counts.
+// the profile's booster counts, the sounds played.
 
 #include <map>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "hud/PlaySceneFixture.h"
@@ -24,6 +25,10 @@ class RewardsFixture : public PlaySceneFixture {
     app.Step();
     app.ReleaseAt(centre);
     app.Step();
+  }
+  /// How often the clip `name` has played.
+  int Plays(const char* name) {
+    return app.engine().GetSystem<engine::AudioSystem>()->CountPlays(name);
   }
   /// Coins and the three booster counts of the profile, by SHOPITEM.
   static std::map<SHOPITEM, int> Holdings() {
