@@ -1,7 +1,9 @@
 #pragma once
-// The chest and reward popups and the menu's chest button, built in code. Each popup is built
-// open and closes itself when it wakes (see ChestPopup, RewardPopup); every object a component
-// references through a named field carries that field's name.
+// The chest and reward popups and the menu's chest button, built in code. Call the builders
+// while a scene is built (inside its construction scope), so that every reference is wired
+// before the components wake: each popup is built open and closes itself when it wakes (see
+// ChestPopup, RewardPopup). Every object a component references through a named field carries
+// that field's name.
 
 #include "engine/core/Math.h"
 
