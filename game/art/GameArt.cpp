@@ -13,6 +13,7 @@
 #include "game/art/BoardArt.h"
 #include "game/art/HudArt.h"
 #include "game/art/ItemArt.h"
+#include "game/art/ShopArt.h"
 
 namespace game::art {
 namespace {
@@ -35,7 +36,8 @@ struct Group {
 const Group kGroups[] = {{"board", DrawBoardArt},
                          {"HUD", DrawHudArt},
                          {"fruit item", DrawFruitArt},
-                         {"test item", DrawTestArt}};
+                         {"test item", DrawTestArt},
+                         {"shop", DrawShopArt}};
 
 std::vector<Pixels> ToPixels(const std::vector<ArtPicture>& pictures) {
   std::vector<Pixels> out;
