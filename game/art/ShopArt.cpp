@@ -72,12 +72,6 @@ ArtPicture CoinPack(int n) {
   return Finish("Sprite/Shop/coins" + std::to_string(n), p);
 }
 
-ArtPicture SmallCoin() {
-  Painter p(64, 64);
-  DrawCoin(p, {32, 31}, 25);
-  return Finish("Sprite/Shop/coin", p);
-}
-
 // The cream card every shop line sits on.
 ArtPicture EntryCard() {
   Painter p(200, 160);
@@ -103,17 +97,6 @@ ArtPicture Pill(const char* path, const StickerColours& colours) {
   return Finish(path, p, {0.5f, 0.5f}, {40, 0, 40, 0});
 }
 
-// A price tag: a paper label with a punched hole and a string-side notch.
-ArtPicture PriceTag() {
-  Painter p(160, 70);
-  const Shape tag = Union(RoundedRect({30, 6, 124, 54}, 12), Polygon({{34, 6}, {34, 60}, {8, 33}}));
-  p.Fill(Grow(tag, radius::kRim), palette::kInk);
-  p.Fill(tag, Paint(Hex(0xFFF8E0), palette::kCream, 6, 60));
-  p.Fill(Circle({30, 33}, 6), palette::kInk);
-  p.Fill(Circle({30, 33}, 3.5f), palette::kSand);
-  return Finish("Sprite/Shop/price_tag", p, {0.5f, 0.5f}, {44, 0, 24, 0});
-}
-
 // The booster cards of the buy-booster popup: a round orange plate the booster's icon sits on.
 ArtPicture BoosterCard() {
   Painter p(200, 210);
@@ -137,16 +120,6 @@ ArtPicture GiftBox() {
   return Finish("Sprite/Shop/gift", p);
 }
 
-// The starter offer's corner ribbon.
-ArtPicture Ribbon() {
-  Painter p(180, 64);
-  const Shape band = Polygon({{6, 8}, {174, 8}, {160, 30}, {174, 52}, {6, 52}, {20, 30}});
-  p.Fill(Grow(band, radius::kRim), palette::kInk);
-  p.Fill(band, Paint(Hex(0xFF7A5C), palette::kRedDark, 8, 52));
-  p.Fill(RoundedRect({24, 12, 132, 6}, 3), Color{1, 1, 1, 0.35f});
-  return Finish("Sprite/Shop/ribbon", p, {0.5f, 0.5f}, {30, 0, 30, 0});
-}
-
 // A small clock for the free gift's countdown.
 ArtPicture Clock() {
   Painter p(64, 64);
@@ -157,41 +130,18 @@ ArtPicture Clock() {
   return Finish("Sprite/Shop/clock", p);
 }
 
-// The shop's panel: a large cream sheet with a wood rim, 9-sliced.
-ArtPicture Panel() {
-  Painter p(200, 200);
-  DrawSticker(p, RoundedRect({6, 6, 188, 178}, radius::kPanel + 8),
-              {Hex(0xFFF8E6), palette::kCream, palette::kWood});
-  const float slice = radius::kSlice + 12;
-  return Finish("Sprite/Shop/panel", p, {0.5f, 0.5f}, {slice, slice, slice, slice});
-}
-
-// A round red close button with a white cross.
-ArtPicture CloseButton() {
-  Painter p(100, 108);
-  DrawSticker(p, Circle({50, 48}, 42), kRedSticker);
-  DrawGlyph(p, Union(Capsule({35, 33}, {65, 63}, 7), Capsule({65, 33}, {35, 63}, 7)),
-            palette::kWhite, 3);
-  return Finish("Sprite/Shop/btn_close", p);
-}
-
 }  // namespace
 
 std::vector<ArtPicture> DrawShopArt() {
   std::vector<ArtPicture> pictures;
   for (int n = 1; n <= 9; ++n) pictures.push_back(CoinPack(n));
-  pictures.push_back(SmallCoin());
   pictures.push_back(EntryCard());
   pictures.push_back(OfferCard());
   pictures.push_back(Pill("Sprite/Shop/btn_buy", kGreenSticker));
   pictures.push_back(Pill("Sprite/Shop/btn_free", kGoldSticker));
-  pictures.push_back(PriceTag());
   pictures.push_back(BoosterCard());
   pictures.push_back(GiftBox());
-  pictures.push_back(Ribbon());
   pictures.push_back(Clock());
-  pictures.push_back(Panel());
-  pictures.push_back(CloseButton());
   return pictures;
 }
 

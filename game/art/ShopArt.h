@@ -1,8 +1,8 @@
 #pragma once
-// The shops' pictures: the coin pack pictures of the catalogue's icons ("coins1" … "coins9", a
-// pile that grows with the number), a small coin, the entry card, the price tag and buy
-// button, the booster cards of the buy-booster popup, the daily gift and the starter offer's
-// ribbon. Everything under "Sprite/Shop/".
+// The shops' pictures beside the shared popup look: the coin pack pictures of the catalogue's
+// icons ("coins1" … "coins9", a pile that grows with the number), the entry cards, the buy and
+// free price pills, the booster plate of the buy-booster popup, the daily gift and its clock.
+// Everything under "Sprite/Shop/".
 
 #include <vector>
 
