@@ -176,11 +176,20 @@ ConfigPackData StarterPack() {
 constexpr const char* kStarterIcons[] = {"Sprite/Shop/coins3", "Sprite/HUD/icon_undo",
                                          "Sprite/HUD/icon_suggest", "Sprite/HUD/icon_shuffle"};
 
+/// The picture of the starter pack's line `i`: the coins as they are, a booster on its plate.
+void StarterLineIcon(Transform& parent, Vec2 offset, float side, int i) {
+  if (i == 0)
+    BuildPicture("item", parent, offset, {side, side}, kStarterIcons[0]);
+  else
+    BoosterPlate(parent, offset, side, kStarterIcons[i]);
+}
+
 void StarterOfferEntry(Transform& list, const PopupKit& kit) {
   constexpr Vec2 kSize{kEntrySize.x, 170};
   GameObject* group = Element("shopIAPGroup", list, {0.5f, 1}, {0, 0}, kSize);
   auto* refresh = group->AddComponent<ShopIAPGroup>();
   GameObject* card = Card("itemShopIAP_Item", group->transform(), kSize, "Sprite/Shop/card_offer");
+  Rt(card).StretchToParent();
   Transform& t = card->transform();
   auto* entry = card->AddComponent<ItemShopIAP_Item>();
   entry->configPackData = StarterPack();
@@ -199,10 +208,7 @@ void StarterOfferEntry(Transform& list, const PopupKit& kit) {
   for (int i = 0; i < 4; ++i) {
     const float x = kEntryLeft + 44 + 66 * i;
     entry->*kinds[i].has = true;
-    if (i == 0)
-      BuildPicture("item", t, {x, 0}, {56, 56}, kStarterIcons[0]);
-    else
-      BoosterPlate(t, {x, 0}, 56, kStarterIcons[i]);
+    StarterLineIcon(t, {x, 0}, 56, i);
     entry->*kinds[i].text = BuildLabel(kinds[i].textName, t, {x, -44}, {70, 28}, "", 20);
   }
   VelaUIButton* buy = nullptr;
@@ -300,7 +306,7 @@ StartPackPopup* BuildStartPackPopup(Transform& canvas) {
     Rt(line).SetAnchoredPosition(at);
     auto* pack = line->AddComponent<ItemPack>();
     pack->itemPackView = AddShowView(*line, lineShow);
-    BuildPicture("icon", line->transform(), {0, 16}, {84, 84}, kStarterIcons[i]);
+    StarterLineIcon(line->transform(), {0, 16}, 84, i);
     pack->txtCountItem = BuildLabel("txtCountItem", line->transform(), {0, -47}, {150, 36}, "", 26);
     popup->listItemPack.push_back(pack);
   }
