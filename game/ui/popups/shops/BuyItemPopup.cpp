@@ -13,24 +13,14 @@
 #include "game/ui/kit/VelaUIView.h"
 #include "game/ui/notices/NotificationPopup.h"
 #include "game/ui/popups/shops/ItemShop.h"
+#include "game/ui/popups/shops/PopupSteps.h"
 
 namespace game {
 
-void ShowButtonView(VelaUIButton* button) {
-  if (!button) return;
-  button->gameObject().SetActive(false);
-  if (auto* view = button->gameObject().GetComponent<VelaUIView>())
-    view->ShowView();
-  else
-    button->gameObject().SetActive(true);
-}
-
 void BuyItemPopup::Start() {
   if (btnClose)
-    closeToken_ = btnClose->OnPointerClickCallBack_Completed.Add([this] {
-      if (lockGroup) lockGroup->SetActive(true);
-      if (popup) popup->HideView();
-    });
+    closeToken_ =
+        btnClose->OnPointerClickCallBack_Completed.Add([this] { LockAndHide(lockGroup, popup); });
   if (btnBuy) buyToken_ = btnBuy->OnPointerClickCallBack_Completed.Add([this] { Buy(); });
   if (popup) hideToken_ = popup->HideBehavior.onCallback_Completed.Add([this] { Finish(); });
 }
@@ -47,10 +37,7 @@ void BuyItemPopup::OpenBuyItemPopup(ConfigTypes::ITEMHELP_TYPE itemType) {
   FillCard();
   gameObject().SetActive(true);
   if (SoundManager* sounds = SoundManager::instance.get()) sounds->PlaySound_Popup();
-  for (engine::GameObject* part :
-       {lockGroup.get(), popup ? &popup->gameObject() : nullptr,
-        btnBuy ? &btnBuy->gameObject() : nullptr, btnClose ? &btnClose->gameObject() : nullptr})
-    if (part) part->SetActive(false);
+  Deactivate({lockGroup.get(), ObjectOf(popup), ObjectOf(btnBuy), ObjectOf(btnClose)});
   ShowTimeline();
 }
 

@@ -69,7 +69,4 @@ class BuyItemPopup : public engine::Component, public BuyItemScreen {
   engine::Runtime<engine::Event<>::Token> hideToken_;
 };
 
-/// Shows `button`'s element afresh: deactivated, then its view's show played.
-void ShowButtonView(VelaUIButton* button);
-
 }  // namespace game

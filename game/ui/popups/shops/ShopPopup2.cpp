@@ -13,6 +13,7 @@
 #include "game/ui/kit/VelaUIButton.h"
 #include "game/ui/kit/VelaUIView.h"
 #include "game/ui/popups/shops/ItemShopIAP.h"
+#include "game/ui/popups/shops/PopupSteps.h"
 #include "game/ui/popups/shops/ShopRules.h"
 
 namespace game {
@@ -32,10 +33,8 @@ void ShopPopup2::Start() {
         popup->HideBehavior.onCallback_Completed.Add([this] { gameObject().SetActive(false); });
   }
   if (btnClose)
-    closeToken_ = btnClose->OnPointerClickCallBack_Completed.Add([this] {
-      if (lockGroup) lockGroup->SetActive(true);
-      if (popup) popup->HideView();
-    });
+    closeToken_ =
+        btnClose->OnPointerClickCallBack_Completed.Add([this] { LockAndHide(lockGroup, popup); });
   InitIAP();
 }
 

@@ -9,8 +9,8 @@
 #include "game/ui/kit/VelaUIButton.h"
 #include "game/ui/kit/VelaUIView.h"
 #include "game/ui/notices/NotificationPopup.h"
-#include "game/ui/popups/shops/BuyItemPopup.h"
 #include "game/ui/popups/shops/ItemPack.h"
+#include "game/ui/popups/shops/PopupSteps.h"
 
 namespace game {
 
@@ -25,10 +25,8 @@ void StartPackPopup::Start() {
   InitIAP();
   InitPacks();
   if (btnClose)
-    closeToken_ = btnClose->OnPointerClickCallBack_Completed.Add([this] {
-      if (lockGroup) lockGroup->SetActive(true);
-      if (popup) popup->HideView();
-    });
+    closeToken_ =
+        btnClose->OnPointerClickCallBack_Completed.Add([this] { LockAndHide(lockGroup, popup); });
   if (btnBuy) buyToken_ = btnBuy->OnPointerClickCallBack_Completed.Add([this] { Buy(); });
   if (popup)
     hideToken_ =
@@ -61,10 +59,7 @@ void StartPackPopup::InitPacks() {
 void StartPackPopup::ShowStartPack() {
   gameObject().SetActive(true);
   if (SoundManager* sounds = SoundManager::instance.get()) sounds->PlaySound_Popup();
-  for (engine::GameObject* part :
-       {lockGroup.get(), popup ? &popup->gameObject() : nullptr,
-        btnBuy ? &btnBuy->gameObject() : nullptr, btnClose ? &btnClose->gameObject() : nullptr})
-    if (part) part->SetActive(false);
+  Deactivate({lockGroup.get(), ObjectOf(popup), ObjectOf(btnBuy), ObjectOf(btnClose)});
   for (const auto& line : listItemPack)
     if (line && line->itemPackView) line->itemPackView->gameObject().SetActive(false);
   ShowTimeline();
