@@ -185,19 +185,27 @@ TEST_F(MenuShopTest, TheFreeCoinsComeOncePerLocalCalendarDay) {
 
 TEST_F(MenuShopTest, TheCountdownRunsToTheNextLocalMidnightAndThenOffersTheCoins) {
   LocalZone utc("UTC");
-  // 31 December 2024, 23:59:58 UTC.
-  Clock::SetUtcOverride(1735689598000);
+  constexpr std::int64_t kMidnight = 1735689600000;  // 1 January 2025, 00:00 UTC
+  Clock::SetUtcOverride(kMidnight - 10'000);
   auto* free = Find<ItemShop_FreeCoin>();
   auto* countDown = Find<CountDownTimeGroup>();
   Open();
   TapOn(app, free->btnBuy->gameObject());
   ASSERT_FALSE(Interactable(free->btnBuy));
-  EXPECT_EQ(countDown->timeTxt->text(), "00:00:01");
+  EXPECT_EQ(countDown->timeTxt->text(), "00:00:09");
+
+  // Frames stop in the background: the count is taken from the clock again on resume.
+  app.engine().QueuePause(true);
+  app.Step();
+  Clock::SetUtcOverride(kMidnight - 2'500);
+  app.engine().QueuePause(false);
+  app.Step();
+  EXPECT_EQ(countDown->timeTxt->text(), "00:00:02");
 
   engine::ScopedLogCapture log;
   Clock::SetDateOverride(Clock::MakeDate(2025, 1, 1));
-  Clock::SetUtcOverride(1735689600000);
-  app.StepSeconds(2.5);
+  Clock::SetUtcOverride(kMidnight);
+  app.StepSeconds(3);
   EXPECT_TRUE(Interactable(free->btnBuy)) << "offered again at midnight, without reopening";
   EXPECT_FALSE(countDown->gameObject().activeSelf());
   EXPECT_TRUE(log.Contains("AAAAAAAAAAAAAAAAAA:False"));
