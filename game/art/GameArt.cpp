@@ -13,6 +13,7 @@
 #include "game/art/BoardArt.h"
 #include "game/art/HudArt.h"
 #include "game/art/ItemArt.h"
+#include "game/art/SelectionArt.h"
 
 namespace game::art {
 namespace {
@@ -35,6 +36,7 @@ struct Group {
 const Group kGroups[] = {{"board", DrawBoardArt},
                          {"HUD", DrawHudArt},
                          {"fruit item", DrawFruitArt},
+                         {"level list and settings", DrawSelectionArt},
                          {"test item", DrawTestArt}};
 
 std::vector<Pixels> ToPixels(const std::vector<ArtPicture>& pictures) {
