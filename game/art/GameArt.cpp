@@ -13,6 +13,7 @@
 #include "game/art/BoardArt.h"
 #include "game/art/HudArt.h"
 #include "game/art/ItemArt.h"
+#include "game/art/PopupArt.h"
 #include "game/art/SelectionArt.h"
 
 namespace game::art {
@@ -35,6 +36,7 @@ struct Group {
 
 const Group kGroups[] = {{"board", DrawBoardArt},
                          {"HUD", DrawHudArt},
+                         {"popup", DrawPopupArt},
                          {"fruit item", DrawFruitArt},
                          {"level list and settings", DrawSelectionArt},
                          {"test item", DrawTestArt}};
