@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/io/Resources.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/art/ArtStyle.h"
 #include "game/content/MainCamera.h"
 #include "game/content/SessionGate.h"
 #include "game/content/UiElements.h"
@@ -18,7 +19,7 @@ using namespace engine;
 namespace {
 
 void BuildSelectionLab() {
-  Camera* camera = CreateMainCamera({0.98f, 0.93f, 0.8f, 1});
+  Camera* camera = CreateMainCamera(art::palette::kApricot);
   GameObject* background = GameObject::Create("background");
   auto* picture = background->AddComponent<SpriteRenderer>();
   picture->sprite = Resources::LoadSprite("Sprite/Board/play_bg");

@@ -14,6 +14,7 @@
 #include "engine/ui/animation/UIAnimationData.h"
 #include "game/art/ArtStyle.h"
 #include "game/content/UiElements.h"
+#include "game/content/popups/PopupParts.h"
 #include "game/ui/kit/VelaUIButton.h"
 #include "game/ui/kit/VelaUIView.h"
 #include "game/ui/popups/selection/BasicGridAdapter.h"
@@ -29,10 +30,9 @@ namespace {
 
 namespace palette = art::palette;
 
+/// The shared parts' presets and the level tiles' own, shorter punch.
 struct Presets {
-  std::shared_ptr<const UIAnimationData> show = UIAnimationData::Load("select_show");
-  std::shared_ptr<const UIAnimationData> hide = UIAnimationData::Load("select_hide");
-  std::shared_ptr<const UIAnimationData> punch = UIAnimationData::Load("button_punch");
+  PopupKit kit;
   std::shared_ptr<const UIAnimationData> cellPunch = UIAnimationData::Load("select_cell_punch");
 };
 
@@ -47,13 +47,6 @@ Image* Picture(GameObject* go, std::shared_ptr<Sprite> sprite, bool sliced = fal
   image->preserveAspect = !sliced;
   image->raycastTarget = false;
   return image;
-}
-
-Text* Caption(const std::string& name, Transform& parent, const std::string& text, int size,
-              Color color = palette::kInk) {
-  Text* label = Label(name, parent, text, size, color);
-  label->raycastTarget = false;
-  return label;
 }
 
 // A centred text of `size` on `go` itself (the object a text field references).
@@ -74,13 +67,6 @@ VelaUIButton* AddKitButton(GameObject* go, const std::shared_ptr<const UIAnimati
   return button;
 }
 
-void AddView(GameObject* go, const Presets& presets) {
-  auto* view = go->AddComponent<VelaUIView>();
-  view->UseShowBehavior = view->UseHideBehavior = true;
-  view->ShowBehavior.uIAnimationData = presets.show;
-  view->HideBehavior.uIAnimationData = presets.hide;
-}
-
 struct Frame {
   GameObject* root;
   GameObject* lockGroup;
@@ -88,33 +74,14 @@ struct Frame {
   VelaUIButton* btnClose;
 };
 
-// The popup's root over the whole canvas with its dim, the panel `popup` of `size` with its
-// title, the close button on the panel's corner and the input lock over everything.
+// The popup's root over the whole canvas with its dim and lock, the panel "popup" of `size`
+// under its title ribbon, and the close button on the panel's corner.
 Frame PopupFrame(const std::string& name, Transform& canvas, const std::string& title, Vec2 size,
-                 const Presets& presets) {
-  UiKit kit;
-  GameObject* root = GameObject::CreateWith<RectTransform>(name, &canvas);
-  Rt(root).StretchToParent();
-  root->AddComponent<Image>()->color = {0.12f, 0.07f, 0.03f, 0.6f};
-
-  GameObject* panel = Element("popup", root->transform(), {0.5f, 0.5f}, {0, 0}, size);
-  Panel(panel, kit, palette::kCream, 28);
-  AddView(panel, presets);
-  GameObject* ribbon = Element("title", panel->transform(), {0.5f, 1}, {0, 0}, {300, 64});
-  Panel(ribbon, kit, palette::kOrange, 24);
-  Caption("txtTitle", ribbon->transform(), title, 32, palette::kWhite);
-
-  GameObject* close = Element("btnClose", panel->transform(), {1, 1}, {-10, -10}, {64, 64});
-  Panel(close, kit, palette::kRed, 32);
-  VelaUIButton* btnClose = AddKitButton(close, presets.punch);
-  AddView(close, presets);
-  Caption("txtClose", close->transform(), "X", 30, palette::kWhite);
-
-  GameObject* lock = GameObject::CreateWith<RectTransform>("lockGroup", &root->transform());
-  Rt(lock).StretchToParent();
-  lock->AddComponent<Image>()->color = {0, 0, 0, 0};
-  lock->SetActive(false);
-  return {root, lock, panel->GetComponent<VelaUIView>(), btnClose};
+                 const PopupKit& kit) {
+  PopupRoot root = BuildPopupRoot(name, canvas);
+  PopupPanel panel = BuildPanel("popup", *root.content, {0, -10}, size, title, kit);
+  VelaUIButton* close = BuildCloseButton("btnClose", panel.transform(), kit);
+  return {root.root, root.lockGroup, panel.view, close};
 }
 
 // One level tile: the cell "cellTemplate" → "itemLevelView" (ItemLevel) → "btnLevel" (the
@@ -159,34 +126,39 @@ GameObject* LevelCellTemplate(Transform& parent, Vec2 cellSize, const Presets& p
 
 LevelPopup* BuildLevelPopup(Transform& canvas) {
   Presets presets;
-  Frame frame = PopupFrame("levelPopup", canvas, "Levels", {500, 820}, presets);
+  Frame frame = PopupFrame("levelPopup", canvas, "Levels", {470, 820}, presets.kit);
   auto* popup = frame.root->AddComponent<LevelPopup>();
   popup->popup = frame.popup;
   popup->btnClose = frame.btnClose;
   popup->lockGroup = frame.lockGroup;
   Transform& panel = frame.popup->transform();
 
-  GameObject* total = Element("starTotal", panel, {0.5f, 1}, {0, -92}, {220, 56});
+  GameObject* total = Element("starTotal", panel, {0.5f, 1}, {0, -104}, {220, 56});
   Picture(total, Resources::LoadSprite("Sprite/HUD/level_caption"), true);
   GameObject* totalStar = Element("iconStar", total->transform(), {0, 0.5f}, {30, 2}, {44, 44});
   Picture(totalStar, Resources::LoadSprite("Sprite/HUD/star_on"));
   GameObject* count = Element("txtCounStar", total->transform(), {0.5f, 0.5f}, {18, 0}, {150, 50});
   popup->txtCounStar = TextOn(count, 28, palette::kWhite);
 
-  constexpr Vec2 kCell{80, 88};
-  GameObject* grid = Element("gridLevels", panel, {0.5f, 0}, {0, 330}, {460, 630});
+  constexpr Vec2 kCell{78, 86};
+  GameObject* grid = Element("gridLevels", panel, {0.5f, 0}, {0, 342}, {440, 630});
   Picture(grid, Art("grid_well"), true)->raycastTarget = true;
-  grid->AddComponent<RectMask2D>();
+  // The cells scroll inside the well's rim.
+  GameObject* viewport = GameObject::CreateWith<RectTransform>("viewport", &grid->transform());
+  Rt(viewport).StretchToParent();
+  Rt(viewport).SetSizeDelta({-10, -10});
+  viewport->AddComponent<RectMask2D>();
   auto* scroll = grid->AddComponent<ScrollRect>();
-  GameObject* content = GameObject::CreateWith<RectTransform>("content", &grid->transform());
+  scroll->viewport = &Rt(viewport);
+  GameObject* content = GameObject::CreateWith<RectTransform>("content", &viewport->transform());
   scroll->content = &Rt(content);
   auto* adapter = grid->AddComponent<BasicGridAdapter>();
   adapter->Parameters.cellTemplate = LevelCellTemplate(grid->transform(), kCell, presets);
   adapter->Parameters.cellSize = kCell;
   adapter->Parameters.spacing = {8, 12};
   adapter->Parameters.columns = 5;
-  adapter->Parameters.paddingLeft = adapter->Parameters.paddingRight = 12;
-  adapter->Parameters.paddingTop = adapter->Parameters.paddingBottom = 14;
+  adapter->Parameters.paddingLeft = adapter->Parameters.paddingRight = 4;
+  adapter->Parameters.paddingTop = adapter->Parameters.paddingBottom = 9;
   popup->gridLevels = adapter;
 
   frame.root->SetActive(false);
@@ -195,7 +167,7 @@ LevelPopup* BuildLevelPopup(Transform& canvas) {
 
 SettingPopup* BuildSettingPopup(Transform& canvas) {
   Presets presets;
-  Frame frame = PopupFrame("settingPopup", canvas, "Settings", {460, 600}, presets);
+  Frame frame = PopupFrame("settingPopup", canvas, "Settings", {460, 560}, presets.kit);
   auto* popup = frame.root->AddComponent<SettingPopup>();
   popup->popup = frame.popup;
   popup->btnClose = frame.btnClose;
@@ -216,17 +188,16 @@ SettingPopup* BuildSettingPopup(Transform& canvas) {
   for (int i = 0; i < 3; ++i) {
     const Row& row = rows[i];
     GameObject* plate = Element(std::string("row") + row.caption, panel, {0.5f, 1},
-                                {0, -130.0f - i * 104}, {400, 88});
+                                {0, -124.0f - i * 104}, {400, 88});
     Picture(plate, Art("row_plate"), true);
-    GameObject* glyph = Element("glyph", plate->transform(), {0, 0.5f}, {52, 3}, {64, 66});
-    Picture(glyph, Art(row.glyph));
-    GameObject* label = Element("caption", plate->transform(), {0, 0.5f}, {170, 3}, {160, 50});
-    Caption("txtCaption", label->transform(), row.caption, 28)
+    BuildPicture("glyph", plate->transform(), {-148, 3}, {64, 66},
+                 "Sprite/Selection/" + std::string(row.glyph));
+    BuildLabel("txtCaption", plate->transform(), {-10, 3}, {160, 50}, row.caption, 28)
         ->SetAlignment(TextAnchor::MiddleLeft);
     GameObject* button = Element(row.button, plate->transform(), {1, 0.5f}, {-72, 3}, {104, 60});
     auto* hit = button->AddComponent<Image>();
     hit->color = {1, 1, 1, 0};
-    buttons[i] = AddKitButton(button, presets.punch);
+    buttons[i] = AddKitButton(button, presets.kit.punch);
     GameObject* icon = GameObject::CreateWith<RectTransform>(row.icon, &button->transform());
     Rt(icon).StretchToParent();
     icons[i] = Picture(icon, Art("switch_on"));
@@ -240,11 +211,15 @@ SettingPopup* BuildSettingPopup(Transform& canvas) {
   popup->sprite_SoundOn = popup->sprite_MusicOn = popup->sprite_FairDealsOn = Art("switch_on");
   popup->sprite_SoundOff = popup->sprite_MusicOff = popup->sprite_FairDealsOff = Art("switch_off");
 
-  UiKit kit;
-  GameObject* logout = Element("logout", panel, {0.5f, 0}, {0, 78}, {300, 76});
-  Panel(logout, kit, palette::kRed, 24);
+  // The sign-out is a standard button in the wide red look, without the kit's click filter.
+  GameObject* logout = Element("logout", panel, {0.5f, 0}, {0, 80}, {300, 92});
+  Image* face = Picture(logout, Resources::LoadSprite("Sprite/Popup/btn_red"), true);
+  face->pixelsPerUnitMultiplier = 112.0f / 92;
+  face->raycastTarget = true;
   popup->logout = logout->AddComponent<Button>();
-  Caption("txtLogout", logout->transform(), "Sign out", 30, palette::kWhite);
+  BuildLabel("shadow", logout->transform(), {0, 1}, {260, 60}, "Sign out", 30,
+             {0.23f, 0.13f, 0.06f, 0.45f});
+  BuildLabel("txtLogout", logout->transform(), {0, 4}, {260, 60}, "Sign out", 30, Color::White());
 
   frame.root->SetActive(false);
   return popup;

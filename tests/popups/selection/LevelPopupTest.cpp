@@ -56,8 +56,8 @@ class LevelPopupTest : public SelectionScene {
 
 TEST_F(LevelPopupTest, ListsAThousandLevelsInTheCellsInView) {
   Open();
-  EXPECT_TRUE(IsShown("levelPopup/popup"));
-  EXPECT_TRUE(IsShown("levelPopup/popup/btnClose"));
+  EXPECT_TRUE(IsShown("levelPopup/content/popup"));
+  EXPECT_TRUE(IsShown("levelPopup/content/popup/btnClose"));
   EXPECT_FALSE(IsShown("levelPopup/lockGroup"));
   EXPECT_EQ(popup->txtCounStar->text(), "9/3000");
   ASSERT_EQ(Grid().GetItemsCount(), 1000);
@@ -101,7 +101,7 @@ TEST_F(LevelPopupTest, TilesShowStarsAndLocksForTheHighestLevelReached) {
   // A locked tile ignores a tap.
   ASSERT_TRUE(Tap("level7/itemLevelView/btnLevel"));
   Seconds(1);
-  EXPECT_TRUE(IsShown("levelPopup/popup"));
+  EXPECT_TRUE(IsShown("levelPopup/content/popup"));
   EXPECT_FALSE(Config::isSelectLevel);
 }
 
@@ -155,14 +155,14 @@ TEST_F(LevelPopupTest, ChoosingALevelPlaysItOnceThePopupIsHidden) {
 
 TEST_F(LevelPopupTest, ClosingStartsNothing) {
   Open();
-  ASSERT_TRUE(Tap("levelPopup/popup/btnClose"));
+  ASSERT_TRUE(Tap("levelPopup/content/popup/btnClose"));
   Seconds(1);
   EXPECT_FALSE(popup->gameObject().activeSelf());
   EXPECT_FALSE(Config::isSelectLevel);
   EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Popups");
   // It opens again as new, without fetching its levels twice.
   Open();
-  EXPECT_TRUE(IsShown("levelPopup/popup/btnClose"));
+  EXPECT_TRUE(IsShown("levelPopup/content/popup/btnClose"));
   EXPECT_FALSE(IsShown("levelPopup/lockGroup"));
   EXPECT_EQ(Grid().GetItemsCount(), 1000);
 }

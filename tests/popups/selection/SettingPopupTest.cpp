@@ -44,8 +44,8 @@ TEST_F(SettingPopupTest, OpensWithItsFieldsAndThePopupSound) {
   Audio().ClearRecord();
   Open();
   for (const char* name :
-       {"settingPopup/popup", "settingPopup/popup/btnClose", "btnSound", "btnMusic", "btnFairDeals",
-        "icon_Sound", "icon_Music", "icon_FairDeals", "logout"})
+       {"settingPopup/content/popup", "settingPopup/content/popup/btnClose", "btnSound", "btnMusic",
+        "btnFairDeals", "icon_Sound", "icon_Music", "icon_FairDeals", "logout"})
     EXPECT_TRUE(IsShown(name)) << name;
   EXPECT_FALSE(IsShown("settingPopup/lockGroup"));
   EXPECT_EQ(Audio().CountPlays("sfx_popup"), 1);
@@ -106,11 +106,11 @@ TEST_F(SettingPopupTest, FairDealsIsADevicePreferenceSavedAtOnce) {
 
 TEST_F(SettingPopupTest, CloseHidesAndDeactivates) {
   Open();
-  Toggle("settingPopup/popup/btnClose");
+  Toggle("settingPopup/content/popup/btnClose");
   Seconds(0.5);
   EXPECT_FALSE(popup->gameObject().activeSelf());
   Open();
-  EXPECT_TRUE(IsShown("settingPopup/popup/btnClose"));
+  EXPECT_TRUE(IsShown("settingPopup/content/popup/btnClose"));
   EXPECT_FALSE(IsShown("settingPopup/lockGroup"));
 }
 
