@@ -6,7 +6,6 @@ namespace game::art {
 
 using engine::Color;
 using engine::Rect;
-using engine::SpriteBorder;
 using engine::Vec2;
 
 namespace {

@@ -84,6 +84,16 @@ Frame PopupFrame(const std::string& name, Transform& canvas, const std::string& 
   return {root.root, root.lockGroup, panel.view, close};
 }
 
+// The popup component on the frame's root, wired to its panel, close button and lock.
+template <class Screen>
+Screen* AddScreen(const Frame& frame) {
+  auto* screen = frame.root->AddComponent<Screen>();
+  screen->popup = frame.popup;
+  screen->btnClose = frame.btnClose;
+  screen->lockGroup = frame.lockGroup;
+  return screen;
+}
+
 // One level tile: the cell "cellTemplate" → "itemLevelView" (ItemLevel) → "btnLevel" (the
 // face) → the number, the lock and three stars.
 GameObject* LevelCellTemplate(Transform& parent, Vec2 cellSize, const Presets& presets) {
@@ -98,7 +108,6 @@ GameObject* LevelCellTemplate(Transform& parent, Vec2 cellSize, const Presets& p
   item->imgLevel->preserveAspect = false;
   item->imgLevel->raycastTarget = true;
   item->btnLevel = AddKitButton(face, presets.cellPunch);
-  item->btnLevel->BlockAllButtonClicks = false;
   item->spriteLevel_Open = Art("cell_open");
   item->spriteLevel_Current = Art("cell_current");
   item->spriteLevel_Locked = Art("cell_locked");
@@ -127,10 +136,7 @@ GameObject* LevelCellTemplate(Transform& parent, Vec2 cellSize, const Presets& p
 LevelPopup* BuildLevelPopup(Transform& canvas) {
   Presets presets;
   Frame frame = PopupFrame("levelPopup", canvas, "Levels", {470, 820}, presets.kit);
-  auto* popup = frame.root->AddComponent<LevelPopup>();
-  popup->popup = frame.popup;
-  popup->btnClose = frame.btnClose;
-  popup->lockGroup = frame.lockGroup;
+  auto* popup = AddScreen<LevelPopup>(frame);
   Transform& panel = frame.popup->transform();
 
   GameObject* total = Element("starTotal", panel, {0.5f, 1}, {0, -104}, {220, 56});
@@ -168,10 +174,7 @@ LevelPopup* BuildLevelPopup(Transform& canvas) {
 SettingPopup* BuildSettingPopup(Transform& canvas) {
   Presets presets;
   Frame frame = PopupFrame("settingPopup", canvas, "Settings", {460, 560}, presets.kit);
-  auto* popup = frame.root->AddComponent<SettingPopup>();
-  popup->popup = frame.popup;
-  popup->btnClose = frame.btnClose;
-  popup->lockGroup = frame.lockGroup;
+  auto* popup = AddScreen<SettingPopup>(frame);
   Transform& panel = frame.popup->transform();
 
   struct Row {
