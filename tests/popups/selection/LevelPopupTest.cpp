@@ -167,5 +167,17 @@ TEST_F(LevelPopupTest, ClosingStartsNothing) {
   EXPECT_EQ(Grid().GetItemsCount(), 1000);
 }
 
+TEST_F(LevelPopupTest, ClosedBeforeItsLevelsCameItFetchesThemAtTheNextOpening) {
+  popup->ShowLevelPopup();
+  Seconds(0.2);
+  popup->TouchClose();
+  Seconds(1);
+  ASSERT_FALSE(popup->gameObject().activeSelf());
+  EXPECT_EQ(Grid().GetItemsCount(), 0);
+  Open();
+  EXPECT_EQ(Grid().GetItemsCount(), 1000);
+  EXPECT_TRUE(Tile(5));
+}
+
 }  // namespace
 }  // namespace game::testing

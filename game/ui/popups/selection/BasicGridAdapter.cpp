@@ -17,7 +17,12 @@ void MyGridItemViewsHolder::CollectViews() {
 void BasicGridAdapter::Start() {
   data_ = std::make_shared<Data>(*this);
   GridAdapter::Start();
-  StartCoroutine(FetchMoreItemsFromDataSourceAndUpdate(kLevelListCount));
+  RetrieveDataAndUpdate(kLevelListCount);
+}
+
+void BasicGridAdapter::OnEnable() {
+  // Hidden before its levels came, the grid lost its fetch with its sequences: fetch again.
+  if (data_ && Models().empty()) RetrieveDataAndUpdate(kLevelListCount);
 }
 
 const std::vector<MyGridItemModel>& BasicGridAdapter::Models() const {

@@ -1,7 +1,8 @@
 #pragma once
 // The level list's grid: the engine's virtualised grid, fed with the 1000 levels and their
-// stars once, half a second (game time) after the grid starts. Only the cells in view exist;
-// each fills its ItemLevel (on the cell's child "itemLevelView") when it shows another level.
+// stars once, half a second (game time) after the grid starts (again after it is shown next
+// when it was hidden before they came). Only the cells in view exist; each fills its ItemLevel
+// (on the cell's child "itemLevelView") when it shows another level.
 
 #include <memory>
 #include <optional>
@@ -45,6 +46,7 @@ class BasicGridAdapter : public engine::GridAdapter<MyGridItemViewsHolder> {
 
  protected:
   void Start() override;
+  void OnEnable() override;
   void UpdateCellViewsHolder(MyGridItemViewsHolder& holder) override;
 
  private:
