@@ -121,7 +121,10 @@ TEST_F(LevelPopupTest, OpensAtTheCurrentLevelAndRecyclesCellsWhileScrolling) {
 }
 
 TEST_F(LevelPopupTest, TheTesterSwitchOpensEveryLevel) {
-  Config::isHackMode = true;
+  Open();
+  popup->TouchClose();
+  Seconds(1);
+  Config::isHackMode = true;  // switched on in the menu after the list was first shown
   Open();
   for (int level : {6, 7, 20}) {
     ItemLevel* tile = Tile(level);

@@ -52,6 +52,7 @@ void BasicGridAdapter::ScrollToLevel(int level) {
   pendingScroll_ = level;
   if (Models().empty()) return;
   pendingScroll_ = std::nullopt;
+  ResetItems(GetItemsCount());  // every live tile drawn again for the profile as it is now
   ScrollTo(OpeningItem(level, ColumnCount(), static_cast<int>(Models().size())));
 }
 

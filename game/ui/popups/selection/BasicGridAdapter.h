@@ -41,7 +41,8 @@ class BasicGridAdapter : public engine::GridAdapter<MyGridItemViewsHolder> {
   engine::Coroutine FetchMoreItemsFromDataSourceAndUpdate(int count);
   /// Appends `items` and lays the grid out again.
   void OnDataRetrieved(std::vector<MyGridItemModel> items);
-  /// Scrolls so that `level` shows near the top; waits for the data when it has not come yet.
+  /// Redraws the live tiles (the tester switch may have changed) and scrolls so that `level`
+  /// shows near the top; waits for the data when it has not come yet.
   void ScrollToLevel(int level);
 
  protected:
