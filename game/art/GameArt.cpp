@@ -15,6 +15,8 @@
 #include "game/art/ItemArt.h"
 #include "game/art/PopupArt.h"
 #include "game/art/RewardArt.h"
+#include "game/art/SelectionArt.h"
+#include "game/art/ShopArt.h"
 
 namespace game::art {
 namespace {
@@ -38,6 +40,8 @@ const Group kGroups[] = {{"board", DrawBoardArt},
                          {"HUD", DrawHudArt},
                          {"popup", DrawPopupArt},
                          {"fruit item", DrawFruitArt},
+                         {"level list and settings", DrawSelectionArt},
+                         {"shop", DrawShopArt},
                          {"test item", DrawTestArt},
                          {"reward", DrawRewardArt}};
 
