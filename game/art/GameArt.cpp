@@ -14,6 +14,7 @@
 #include "game/art/HudArt.h"
 #include "game/art/ItemArt.h"
 #include "game/art/PopupArt.h"
+#include "game/art/RewardArt.h"
 #include "game/art/SelectionArt.h"
 #include "game/art/ShopArt.h"
 
@@ -41,7 +42,8 @@ const Group kGroups[] = {{"board", DrawBoardArt},
                          {"fruit item", DrawFruitArt},
                          {"level list and settings", DrawSelectionArt},
                          {"shop", DrawShopArt},
-                         {"test item", DrawTestArt}};
+                         {"test item", DrawTestArt},
+                         {"reward", DrawRewardArt}};
 
 std::vector<Pixels> ToPixels(const std::vector<ArtPicture>& pictures) {
   std::vector<Pixels> out;
