@@ -9,6 +9,7 @@
 #include "game/content/PlayScene.h"
 #include "game/content/UIDemoScene.h"
 #include "game/content/demo/EngineDemo.h"
+#include "game/content/prototype/PrototypeScene.h"
 #include "game/content/sdk_sample/SdkSampleScene.h"
 #include "game/content/services_lab/ServicesLabScene.h"
 #include "game/sound/SoundServices.h"
@@ -37,6 +38,7 @@ void RegisterGameContent() {
   RegisterEngineDemoScene();
   RegisterSdkSampleScene();
   RegisterUIDemoScene();
+  RegisterPrototypeScene();
 
   // Services that lower layers reach through their interfaces, installed from here.
   RegisterNoticeTemplates();
