@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -94,9 +95,11 @@ TEST(PrototypeRules, AfterTheLastLevelARandomEarlierOneIsStored) {
   EXPECT_EQ(NextLevelAfter(5, 20, random), (std::pair{6, false}));
   EXPECT_EQ(NextLevelAfter(19, 20, random), (std::pair{20, false}));
   EXPECT_TRUE(random.asked.empty());
-  random.draws = {7};
+  random.draws = {7, 3};
   EXPECT_EQ(NextLevelAfter(20, 20, random), (std::pair{7, true}));
-  EXPECT_EQ(random.asked, (std::vector<std::pair<int, int>>{{1, 20}})) << "1 … 19";
+  EXPECT_EQ(NextLevelAfter(INT_MAX, 20, random), (std::pair{3, true}))
+      << "a stored level far past the last";
+  EXPECT_EQ(random.asked, (std::vector<std::pair<int, int>>{{1, 20}, {1, 20}})) << "1 … 19";
 }
 
 TEST(PrototypeLevelFile, ReadsWhatItWritesAndChecksEveryRule) {

@@ -62,8 +62,7 @@ std::vector<int> BuildDeck(std::span<const int> amounts, RandomSource& random) {
 }
 
 std::pair<int, bool> NextLevelAfter(int current, int maxLevel, RandomSource& random) {
-  int next = current + 1;
-  if (next <= maxLevel) return {next, false};
+  if (current < maxLevel) return {current + 1, false};
   return {random.Range(1, maxLevel), true};
 }
 

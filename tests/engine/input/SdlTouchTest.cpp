@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ScopedEnv.h"
 #include "engine/app/App.h"
 #include "engine/backend_sdl/SdlPointer.h"
 #include "engine/core/Application.h"
@@ -113,24 +114,7 @@ TEST(SdlPointer, EachTouchArrivesOnceAndSdlsCopiesAreDropped) {
       << "a lifted finger's number is free again";
 }
 
-/// Sets an environment variable for the life of the object.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    setenv(name, value, 1);
-  }
-  ~ScopedEnv() {
-    if (old_)
-      setenv(name_, old_->c_str(), 1);
-    else
-      unsetenv(name_);
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
+using testing_support::ScopedEnv;
 
 // Stands in for the UI: the first pointer target, so it sees every pointer action.
 class RecordingTarget : public UiPointerTarget {
