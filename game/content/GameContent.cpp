@@ -10,6 +10,7 @@
 #include "game/content/UIDemoScene.h"
 #include "game/content/demo/EngineDemo.h"
 #include "game/content/popups/SelectionLab.h"
+#include "game/content/prototype/PrototypeScene.h"
 #include "game/content/sdk_sample/SdkSampleScene.h"
 #include "game/content/services_lab/ServicesLabScene.h"
 #include "game/sound/SoundServices.h"
@@ -39,6 +40,7 @@ void RegisterGameContent() {
   RegisterEngineDemoScene();
   RegisterSdkSampleScene();
   RegisterUIDemoScene();
+  RegisterPrototypeScene();
 
   // Services that lower layers reach through their interfaces, installed from here.
   RegisterNoticeTemplates();
