@@ -95,7 +95,9 @@ void PartialRedraw::Invalidate() {
 }
 
 void PartialRedraw::BeforeTextureChange(const Texture* texture) {
-  if (deferring_ && (frame_.Uses(texture) || (hasUnread_ && unread_.Uses(texture)))) Resolve();
+  if (!deferring_) return;
+  if (hasUnread_ && unread_.Uses(texture)) SettleUnread();
+  if (frame_.Uses(texture)) Resolve();
 }
 
 void PartialRedraw::Forget(const Texture* texture) {

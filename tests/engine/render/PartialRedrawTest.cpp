@@ -130,6 +130,12 @@ INSTANTIATE_TEST_SUITE_P(
                    t.SetPixels(CheckerPixels(static_cast<std::uint8_t>(30 * f)));
                    Square(d, &t, 44, 44, 24, 0.4f);
                  }},
+        Scenario{"TextureChangedBeforeItIsDrawnAgain", 8,
+                 [](RenderDevice& d, int f, Texture& t) {
+                   if (f % 3 != 1) Background(d);  // frames 1, 4, 7 draw over the last one
+                   if (f % 2) t.SetPixels(CheckerPixels(static_cast<std::uint8_t>(20 * f)));
+                   Square(d, &t, 30.0f + (f % 3), 30, 24, 0.4f, {1, 1, 1, 0.5f});
+                 }},
         Scenario{"TexturesThatDieEveryFrame", 8,
                  [](RenderDevice& d, int f, Texture&) {
                    Background(d);
