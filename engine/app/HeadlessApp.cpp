@@ -19,12 +19,15 @@ HeadlessApp::HeadlessApp(Options options)
       engine_(std::make_unique<Engine>()) {
   backend_->Init(*engine_);
   backend_->device()->SetRedrawsOnlyChanges(options.redrawOnlyChanges);
+  backend_->device()->SetDrawsOnlyWhenRead(options.drawOnlyWhenRead);
   EngineModules::Install(*engine_, *backend_);
 }
 
 HeadlessApp::~HeadlessApp() = default;
 
-int HeadlessApp::Run(const RunLimits& limits) { return FrameLoop::Run(*engine_, *backend_, limits); }
+int HeadlessApp::Run(const RunLimits& limits) {
+  return FrameLoop::Run(*engine_, *backend_, limits);
+}
 
 void HeadlessApp::Step(int frames) {
   for (int i = 0; i < frames; ++i) engine_->Step(options_.step);

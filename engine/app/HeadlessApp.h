@@ -20,6 +20,10 @@ class HeadlessApp {
     /// Draws each frame only where its drawing differs from the previous frame's (the same
     /// bytes; see RenderDevice::SetRedrawsOnlyChanges).
     bool redrawOnlyChanges = false;
+    /// With redrawOnlyChanges: draws a frame only when its image is read (a screenshot, a pixel
+    /// read), so frames nobody sees cost no drawing; the image read has the same bytes (see
+    /// RenderDevice::SetDrawsOnlyWhenRead).
+    bool drawOnlyWhenRead = false;
   };
   HeadlessApp() : HeadlessApp(Options{}) {}
   explicit HeadlessApp(Options options);

@@ -8,6 +8,14 @@
 namespace engine {
 
 void PartialRedraw::BeginFrame() {
+  if (onlyWhenRead_ && deferring_) {
+    // Nobody read the last frame: it waits until the next one shows whether it is needed.
+    SettleUnread();
+    std::swap(frame_, unread_);
+    frame_.Clear();
+    hasUnread_ = true;
+    return;
+  }
   Resolve();
   bool shown = recording_ && renderer_.viewport() == previousViewport_;
   std::swap(frame_, previous_);
@@ -33,7 +41,31 @@ void PartialRedraw::DrawTriangles(const Texture* texture, const Vertex2D* vertic
   if (!deferring_) renderer_.DrawTriangles(texture, vertices, vertexCount, indices, indexCount);
 }
 
+void PartialRedraw::Present() {
+  if (!onlyWhenRead_) Resolve();
+}
+
+void PartialRedraw::SettleUnread() {
+  if (!hasUnread_) return;
+  hasUnread_ = false;
+  PixelRect viewport = renderer_.viewport();
+  if (frame_.StartsWithOpaqueFill(viewport.width(), viewport.height())) {
+    ++counts_.unread;  // painted over whole: never drawn
+    return;
+  }
+  // The frame after it draws over its pixels, so the image shows it first; it becomes the
+  // frame that image holds, and the frame in progress goes on recording.
+  std::swap(frame_, unread_);
+  deferring_ = true;
+  Resolve();
+  std::swap(frame_, previous_);
+  previousShown_ = true;
+  std::swap(frame_, unread_);
+  deferring_ = true;
+}
+
 void PartialRedraw::Resolve() {
+  SettleUnread();
   if (!deferring_) return;
   deferring_ = false;
   renderer_.BeginFrame();
@@ -63,13 +95,16 @@ void PartialRedraw::Invalidate() {
 }
 
 void PartialRedraw::BeforeTextureChange(const Texture* texture) {
-  if (deferring_ && frame_.Uses(texture)) Resolve();
+  if (!deferring_) return;
+  if (hasUnread_ && unread_.Uses(texture)) SettleUnread();
+  if (frame_.Uses(texture)) Resolve();
 }
 
 void PartialRedraw::Forget(const Texture* texture) {
   BeforeTextureChange(texture);
   frame_.Orphan(texture);
   previous_.Orphan(texture);
+  unread_.Orphan(texture);
 }
 
 }  // namespace engine

@@ -5,7 +5,11 @@
 // bands of rows where the two differ — nothing at all when they are the same. The image ends up
 // with the same bytes as drawing every call: this needs a frame that starts by painting every pixel
 // opaquely (a camera's clear), and is otherwise drawn whole. After the resolve, further calls
-// of the frame are drawn at once. Internal to engine/render.
+// of the frame are drawn at once. When it draws only what is read, a frame is resolved only when
+// its image is read or a texture it uses changes or dies. A frame nobody read is kept until the
+// next one shows whether it is needed: never drawn when that one starts by painting every pixel
+// opaquely, drawn first otherwise. The frame read later is compared with the last one drawn, by
+// the same rule. Internal to engine/render.
 
 #include "engine/core/Math.h"
 #include "engine/render/DrawRecording.h"
@@ -22,8 +26,13 @@ class PartialRedraw {
   /// Draws through `renderer`, which must outlive it.
   explicit PartialRedraw(SoftwareRenderer& renderer) : renderer_(renderer) {}
 
-  /// Resolves the frame in progress and starts recording the next.
+  /// Resolves the frame in progress (or drops it, when only what is read is drawn and nobody
+  /// read it) and starts recording the next.
   void BeginFrame();
+  /// Resolves the frame, unless only what is read is drawn.
+  void Present();
+  /// Whether frames are drawn only when their image is read (off: each frame at its Present).
+  void SetDrawsOnlyWhenRead(bool on) { onlyWhenRead_ = on; }
   /// See RenderDevice: recorded, and drawn at once outside a recording.
   void FillRect(Rect pixels, Color color);
   void DrawQuad(const Texture* texture, const Vec2 corners[4], Rect uv, Color color);
@@ -42,11 +51,17 @@ class PartialRedraw {
   RenderDevice::RedrawCounts counts() const { return counts_; }
 
  private:
+  /// Drops the frame nobody read, or draws it when the frame in progress needs its pixels.
+  void SettleUnread();
+
   SoftwareRenderer& renderer_;
   DrawRecording frame_, previous_;
+  DrawRecording unread_;        // the last frame, when nobody read it
   bool recording_ = false;      // frame_ holds every call since BeginFrame
   bool deferring_ = false;      // and none of them is drawn yet
   bool previousShown_ = false;  // the image holds exactly what previous_ draws
+  bool onlyWhenRead_ = false;
+  bool hasUnread_ = false;  // unread_ holds a frame not yet dropped or drawn
   PixelRect previousViewport_;
   RenderDevice::RedrawCounts counts_;
 };

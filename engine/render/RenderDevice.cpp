@@ -96,10 +96,11 @@ void RenderDevice::SetViewport(Rect outputPixels) {
   viewport_ = {std::round(outputPixels.x), std::round(outputPixels.y),
                std::round(outputPixels.width), std::round(outputPixels.height)};
   if (software_) {
-    if (partial_) partial_->Resolve();
     PixelRect before = software_->viewport();
-    software_->SetViewport(Rounded(viewport_));
-    if (partial_ && software_->viewport() != before) partial_->Invalidate();
+    PixelRect after = Rounded(viewport_).Intersect({0, 0, software_->width(), software_->height()});
+    // Calls still recorded were made in the old viewport's coordinates.
+    if (partial_ && after != before) partial_->Invalidate();
+    software_->SetViewport(after);
     return;
   }
   SDL_Rect r{static_cast<int>(viewport_.x), static_cast<int>(viewport_.y),
@@ -203,7 +204,7 @@ void RenderDevice::DrawQuad(const Texture* texture, const Vec2 corners[4], Rect 
 }
 
 void RenderDevice::Flush() {
-  if (partial_) partial_->Resolve();
+  if (partial_) partial_->Present();
   if (renderer_) SDL_RenderFlush(renderer_);
 }
 
@@ -215,6 +216,10 @@ void RenderDevice::SetRedrawsOnlyChanges(bool on) {
     partial_->Resolve();
     partial_.reset();
   }
+}
+
+void RenderDevice::SetDrawsOnlyWhenRead(bool on) {
+  if (partial_) partial_->SetDrawsOnlyWhenRead(on);
 }
 
 RenderDevice::RedrawCounts RenderDevice::redrawCounts() const {

@@ -80,7 +80,7 @@ class RenderDevice {
   void DrawTriangles(const Texture* texture, const Vertex2D* vertices, int vertexCount,
                      const int* indices, int indexCount);
   /// Sends queued drawing to the target (SDL batches calls; software drawing is immediate,
-  /// or at the end of the frame while it redraws only changes).
+  /// or at the end of the frame while it redraws only changes, or when read).
   void Flush();
 
   /// Software devices: from the next frame on, draw each frame only where its drawing calls
@@ -92,8 +92,14 @@ class RenderDevice {
     int whole = 0;      ///< every call drawn
     int partial = 0;    ///< drawn in the changed rows only
     int unchanged = 0;  ///< nothing drawn: the same calls as the previous frame
+    int unread = 0;     ///< never drawn: nothing read it (see SetDrawsOnlyWhenRead)
   };
   RedrawCounts redrawCounts() const;
+  /// Software devices that redraw only changes: draws a frame only when its image is read
+  /// (ReadPixels, ReadPixel, SavePng) instead of at each Flush; a frame nobody read is never
+  /// drawn. The image read has the same bytes as drawing every frame. For headless runs, whose
+  /// frames are seen only in screenshots.
+  void SetDrawsOnlyWhenRead(bool on);
 
   /// The viewport's pixels, rows from the top. Valid between BeginFrame and the back end's
   /// present (always valid for software devices).

@@ -1,6 +1,7 @@
 #include "engine/render/RenderSystem.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -38,11 +39,17 @@ void RenderSystem::CollectRenderers() {
     knownAt_ = version;
     known_.clear();
     detail::ForEachObject([this](GameObject& go) {
-      for (const auto& component : go.components())
-        if (auto* renderer = dynamic_cast<Renderer*>(component.get()))
-          known_.push_back({renderer, {}, -1, 0});
+      for (const auto& component : go.components()) {
+        // A cast that fails walks the class's bases; the answer is the same for every
+        // component of a class.
+        Component& c = *component;
+        auto [kind, added] = rendererKinds_.try_emplace(std::type_index(typeid(c)), false);
+        if (added) kind->second = dynamic_cast<Renderer*>(&c) != nullptr;
+        if (kind->second) known_.push_back({static_cast<Renderer*>(&c), {}, -1, 0});
+      }
     });
   }
+  std::swap(entries_, lastEntries_);
   entries_.clear();
   // Known renderers are in hierarchy order; the stable sort keeps it as the last tie-break.
   for (Known& known : known_) {
@@ -53,7 +60,10 @@ void RenderSystem::CollectRenderers() {
     entries_.push_back(
         {renderer, layer, renderer->sortingOrder, renderer->transform().position().z});
   }
-  std::stable_sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
+  // The same renderers with the same keys in the same order as last frame sort as they did.
+  if (entries_ == lastEntries_) return;
+  sorted_ = entries_;
+  std::stable_sort(sorted_.begin(), sorted_.end(), [](const Entry& a, const Entry& b) {
     if (a.layer != b.layer) return a.layer < b.layer;
     if (a.order != b.order) return a.order < b.order;
     return a.z > b.z;  // farther first
@@ -83,12 +93,12 @@ void RenderSystem::Render() {
   std::vector<Camera*> cameras = Camera::allCameras();
   if (cameras.empty()) return device_->Clear(Color::Black());
   CollectRenderers();
-  stats_.renderers = static_cast<int>(entries_.size());
+  stats_.renderers = static_cast<int>(sorted_.size());
   for (Camera* camera : cameras) {
     if (camera->clearsBackground) device_->Clear(camera->backgroundColor);
     DrawContext context = DrawContext::ForCamera(*device_, *camera);
     float cameraZ = camera->transform().position().z;
-    for (const Entry& e : entries_) {
+    for (const Entry& e : sorted_) {
       if (!(camera->cullingMask & (1u << (e.renderer->gameObject().layer() & 31)))) continue;
       if (e.z < cameraZ + camera->nearClipPlane || e.z > cameraZ + camera->farClipPlane) continue;
       ComponentEvents::Guard(*e.renderer, "Draw", [&] { e.renderer->Draw(context); });

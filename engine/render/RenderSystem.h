@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <typeindex>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -68,6 +69,7 @@ class RenderSystem final : public EngineSystem {
     int layer;
     int order;
     float z;
+    bool operator==(const Entry&) const = default;
   };
   // A renderer of the scene graph, in hierarchy order, with the layer place found for its layer
   // name (kept while the name and the layer list stay).
@@ -85,11 +87,13 @@ class RenderSystem final : public EngineSystem {
   std::vector<std::string> sortingLayers_{"Default"};
   std::unordered_set<std::string> reportedLayers_;
   std::vector<Camera*> cameras_;
-  std::vector<Entry> entries_;
+  std::vector<Entry> entries_, lastEntries_;  // this frame's and the last, in hierarchy order
+  std::vector<Entry> sorted_;                 // entries_ in drawing order
   // Every renderer, active or not, found again only when the hierarchy's shape changes
   // (activation and enabling are read each frame).
   std::vector<Known> known_;
   std::uint64_t knownAt_ = 0;  // hierarchy version + 1 when known_ was filled
+  std::unordered_map<std::type_index, bool> rendererKinds_;  // whether a class is a Renderer
   std::uint64_t layersVersion_ = 0;
   FontLibrary fonts_;
   TextCache textCache_;

@@ -101,8 +101,14 @@ void SoftwareRenderer::BeginFrame() {
   cache_.NextFrame();
   PixelRect all{0, 0, width(), height()};
   if (viewport_ == all) return;  // no bars; the cameras clear what they show
+  // Only the bars: a frame redrawn in part keeps the viewport's pixels.
+  const PixelRect v = viewport_;
+  const PixelRect bars[4] = {{0, 0, all.x1, v.y0},
+                             {0, v.y1, all.x1, all.y1},
+                             {0, v.y0, v.x0, v.y1},
+                             {v.x1, v.y0, all.x1, v.y1}};
   canvas_.SetClip(all);
-  canvas_.Fill(all, pixel::Pack(0, 0, 0, 255));
+  for (const PixelRect& bar : bars) canvas_.Fill(bar, pixel::Pack(0, 0, 0, 255));
   canvas_.SetClip(viewport_);
 }
 

@@ -129,8 +129,12 @@ int Launch(const CommandLine& cl) {
   engine::Paths::SetAssetsPath(ORCHARD_ASSETS_DIR);
 
   if (cl.headless) {
-    // Each frame is drawn only where it differs from the last: the same pixels, less work.
-    engine::HeadlessApp app({.width = cl.width, .height = cl.height, .redrawOnlyChanges = true});
+    // Frames are drawn only when a screenshot reads them, and then only where they differ from
+    // the last one drawn: the same pixels, less work.
+    engine::HeadlessApp app({.width = cl.width,
+                             .height = cl.height,
+                             .redrawOnlyChanges = true,
+                             .drawOnlyWhenRead = true});
     return SetUpAndRun(
         cl, std::move(script), [&app](const std::string& path) { app.Screenshot(path); },
         [&app](const engine::RunLimits& limits) { return app.Run(limits); });

@@ -1,7 +1,8 @@
 // A software device that redraws only what changed gives, frame after frame, the same pixels as
 // one that draws every call: moving, added and removed calls, textures whose pixels change
 // (between frames and after being drawn), textures that die while their calls are pending,
-// frames without a clear, viewport changes, and reads in the middle of a frame.
+// frames without a clear, viewport changes, letterbox bars, and reads in the middle of a frame;
+// and so does one that draws only the frames read.
 
 #include <gtest/gtest.h>
 
@@ -59,15 +60,25 @@ TEST_P(PartialRedrawTest, GivesThePixelsOfDrawingEverything) {
   auto whole = RenderDevice::CreateSoftware(kSize, kSize);
   auto partial = RenderDevice::CreateSoftware(kSize, kSize);
   partial->SetRedrawsOnlyChanges(true);
-  std::shared_ptr<Texture> textures[2] = {Checker(200), Checker(200)};
+  // Draws only the frames read: every third one and the last, so each read catches up over
+  // frames it never drew.
+  auto onRead = RenderDevice::CreateSoftware(kSize, kSize);
+  onRead->SetRedrawsOnlyChanges(true);
+  onRead->SetDrawsOnlyWhenRead(true);
+  std::shared_ptr<Texture> textures[3] = {Checker(200), Checker(200), Checker(200)};
+  RenderDevice* devices[3] = {whole.get(), partial.get(), onRead.get()};
   for (int f = 0; f < s.frames; ++f) {
-    for (int i = 0; i < 2; ++i) {
-      RenderDevice& d = i ? *partial : *whole;
+    for (int i = 0; i < 3; ++i) {
+      RenderDevice& d = *devices[i];
       d.BeginFrame();
       s.draw(d, f, *textures[i]);
       d.Flush();
     }
-    ASSERT_EQ(partial->ReadPixels(), whole->ReadPixels()) << s.name << ", frame " << f;
+    std::vector<Pixel> expected = whole->ReadPixels();
+    ASSERT_EQ(partial->ReadPixels(), expected) << s.name << ", frame " << f;
+    if (f % 3 == 2 || f + 1 == s.frames) {
+      ASSERT_EQ(onRead->ReadPixels(), expected) << s.name << ", drawn when read, frame " << f;
+    }
   }
 }
 
@@ -119,6 +130,12 @@ INSTANTIATE_TEST_SUITE_P(
                    t.SetPixels(CheckerPixels(static_cast<std::uint8_t>(30 * f)));
                    Square(d, &t, 44, 44, 24, 0.4f);
                  }},
+        Scenario{"TextureChangedBeforeItIsDrawnAgain", 8,
+                 [](RenderDevice& d, int f, Texture& t) {
+                   if (f % 3 != 1) Background(d);  // frames 1, 4, 7 draw over the last one
+                   if (f % 2) t.SetPixels(CheckerPixels(static_cast<std::uint8_t>(20 * f)));
+                   Square(d, &t, 30.0f + (f % 3), 30, 24, 0.4f, {1, 1, 1, 0.5f});
+                 }},
         Scenario{"TexturesThatDieEveryFrame", 8,
                  [](RenderDevice& d, int f, Texture&) {
                    Background(d);
@@ -135,6 +152,15 @@ INSTANTIATE_TEST_SUITE_P(
                    d.BeginFrame();
                    Background(d);
                    Square(d, &t, 30, 20, 20, 0.2f);
+                 }},
+        Scenario{"LetterboxedFramesThatRepeat", 6,
+                 [](RenderDevice& d, int f, Texture& t) {
+                   if (f == 0) {
+                     d.SetViewport({0, 8, kSize, 48});
+                     d.BeginFrame();
+                   }
+                   Background(d);
+                   Square(d, &t, 30, 20, 20, f < 4 ? 0.2f : 0.4f);
                  }},
         Scenario{"ReadInTheMiddleOfAFrame", 6,
                  [](RenderDevice& d, int f, Texture& t) {
@@ -159,6 +185,25 @@ TEST(PartialRedraw, RepeatedFramesAreKeptAndSmallChangesRedrawnInPart) {
   EXPECT_EQ(counts.whole, 1);      // the first frame
   EXPECT_EQ(counts.partial, 1);    // the turn
   EXPECT_EQ(counts.unchanged, 3);  // frames 1, 2 and 4 repeat the one before
+}
+
+TEST(PartialRedraw, FramesNobodyReadsAreNotDrawn) {
+  auto device = RenderDevice::CreateSoftware(kSize, kSize);
+  device->SetRedrawsOnlyChanges(true);
+  device->SetDrawsOnlyWhenRead(true);
+  auto texture = Checker(120);
+  for (int f = 0; f < 6; ++f) {
+    device->BeginFrame();
+    Background(*device);
+    Square(*device, texture.get(), 20, 20, 16, 0.1f * f);
+    device->Flush();
+    if (f == 2) device->ReadPixel(0, 0);
+  }
+  device->ReadPixels();
+  RenderDevice::RedrawCounts counts = device->redrawCounts();
+  EXPECT_EQ(counts.whole, 1);    // frame 2, read first
+  EXPECT_EQ(counts.partial, 1);  // frame 5, read at the end
+  EXPECT_EQ(counts.unread, 4);   // frames 0, 1, 3 and 4
 }
 
 }  // namespace
