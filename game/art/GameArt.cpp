@@ -13,6 +13,7 @@
 #include "game/art/BoardArt.h"
 #include "game/art/HudArt.h"
 #include "game/art/ItemArt.h"
+#include "game/art/MenuArt.h"
 
 namespace game::art {
 namespace {
@@ -34,6 +35,7 @@ struct Group {
 
 const Group kGroups[] = {{"board", DrawBoardArt},
                          {"HUD", DrawHudArt},
+                         {"menu", DrawMenuArt},
                          {"fruit item", DrawFruitArt},
                          {"test item", DrawTestArt}};
 

@@ -21,6 +21,7 @@
 #include "game/cli/StartChecks.h"
 #include "game/content/GameContent.h"
 #include "game/content/PlayScene.h"
+#include "game/content/menu/FirstScene.h"
 #include "game/display/FPSDisplay.h"
 #include "game/profile/Config.h"
 
@@ -40,6 +41,7 @@ int SetUpAndRun(const CommandLine& cl, std::vector<engine::ScriptCommand> script
                 const std::function<void(const std::string&)>& screenshot,
                 const std::function<int(const engine::RunLimits&)>& run) {
   RegisterGameContent();
+  menu::SetFirstSceneKeepsLog(cl.log);
   auto scenes = engine::SceneManager::sceneNames();
   if (!cl.scene.empty() && std::find(scenes.begin(), scenes.end(), cl.scene) == scenes.end()) {
     std::string known;

@@ -1,0 +1,34 @@
+#pragma once
+// QuitConfirm: Esc at the menu asks before quitting. The first Esc shows the question; "Quit"
+// ends the game, "Stay" or a second Esc puts the question away. While the gift-code panel is
+// open its text field takes the key instead.
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+class Button;
+}
+
+namespace game::menu {
+
+class QuitConfirm : public engine::Component {
+ public:
+  bool operator==(const QuitConfirm&) const = default;
+
+  static constexpr const char* Question = "Leave the orchard?";
+
+  /// The question's panel, hidden until Esc.
+  engine::Ref<engine::GameObject> panel;
+  engine::Ref<engine::Button> btnQuit;
+  engine::Ref<engine::Button> btnStay;
+
+  void Ask();
+  void Dismiss();
+
+ protected:
+  void Start() override;
+  void Update() override;
+};
+
+}  // namespace game::menu
