@@ -14,6 +14,7 @@
 #include "game/art/HudArt.h"
 #include "game/art/ItemArt.h"
 #include "game/art/MenuArt.h"
+#include "game/art/PopupArt.h"
 
 namespace game::art {
 namespace {
@@ -36,6 +37,7 @@ struct Group {
 const Group kGroups[] = {{"board", DrawBoardArt},
                          {"HUD", DrawHudArt},
                          {"menu", DrawMenuArt},
+                         {"popup", DrawPopupArt},
                          {"fruit item", DrawFruitArt},
                          {"test item", DrawTestArt}};
 
