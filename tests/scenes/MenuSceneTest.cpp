@@ -135,7 +135,9 @@ TEST_F(MenuSceneTest, EscAsksBeforeQuitting) {
   EXPECT_FALSE(confirm->panel->activeSelf()) << "a second Esc stays";
   EXPECT_FALSE(engine::Application::isQuitRequested());
   escape();
+  app.StepSeconds(0.5);
   Click(confirm->btnQuit->gameObject());
+  app.StepSeconds(0.5);
   EXPECT_TRUE(engine::Application::isQuitRequested());
 }
 

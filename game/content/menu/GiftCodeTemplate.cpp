@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/content/UiElements.h"
 #include "game/content/menu/MenuParts.h"
+#include "game/content/popups/PopupParts.h"
 #include "game/session/MenuManager.h"
 
 namespace game::menu {
@@ -38,11 +39,9 @@ GameObject* BuildGiftCode(Transform* parent) {
   dim->raycastTarget = true;
 
   Transform& content = Stretched("OpenAnim", root->transform())->transform();
-  GameObject* bg = Element("bg", content, {0.5f, 0.5f}, {0, 0}, kPanelSize);
-  Picture(bg, "Sprite/Menu/panel", true);
-  GameObject* title = Element("title", content, {0.5f, 0.5f}, {0, 150}, {420, 60});
-  Label("txtTitle", title->transform(), "Gift code", 36);
-  GameObject* hint = Element("hint", content, {0.5f, 0.5f}, {0, 95}, {420, 40});
+  const PopupKit kit;
+  BuildPanel("bg", content, {0, 0}, kPanelSize, "Gift code", kit);
+  GameObject* hint = Element("hint", content, {0.5f, 0.5f}, {0, 80}, {420, 40});
   Label("txtHint", hint->transform(), "Type the code you were given", 20);
 
   GameObject* field = Element("RedeemCodePanel", content, {0.5f, 0.5f}, {0, 20}, {400, 70});

@@ -15,6 +15,7 @@
 #include "game/content/menu/MenuParts.h"
 #include "game/content/menu/MenuPopups.h"
 #include "game/content/menu/QuitConfirm.h"
+#include "game/content/popups/PopupParts.h"
 #include "game/profile/Config.h"
 #include "game/session/MenuManager.h"
 #include "game/session/Menu_CoinGroup.h"
@@ -79,29 +80,20 @@ void BuildGiftRedeem(MenuManager& menu, Transform& root) {
 
 // The quit question over everything else of the menu.
 void BuildQuitConfirm(Transform& canvas) {
+  const PopupKit kit;
+  // The question listens for Esc from an object that stays active while the question is away.
   GameObject* holder = GameObject::CreateWith<RectTransform>("quitConfirm", &canvas);
   Rt(holder).StretchToParent();
   auto* confirm = holder->AddComponent<QuitConfirm>();
-  GameObject* panel = GameObject::CreateWith<RectTransform>("panel", &holder->transform());
-  Rt(panel).StretchToParent();
-  auto* dim = panel->AddComponent<Image>();
-  dim->color = {0.16f, 0.1f, 0.05f, 0.55f};
-  dim->raycastTarget = true;
-  GameObject* box = Element("box", panel->transform(), {0.5f, 0.5f}, {0, 0}, {440, 300});
-  Picture(box, "Sprite/Menu/panel", true);
-  Caption("txtQuestion", box->transform(), {0.5f, 1}, {0, -80}, {400, 60}, QuitConfirm::Question,
-          34, kUiInk);
-  const MenuPresets presets;
-  auto button = [&](const char* name, float x, const char* sprite, const char* caption) {
-    GameObject* go = Element(name, box->transform(), {0.5f, 0}, {x, 80}, {180, 80});
-    Picture(go, sprite, true)->raycastTarget = true;
-    Caption(std::string("txt") + caption, go->transform(), {0.5f, 0.5f}, {0, 4}, {160, 50}, caption,
-            28);
-    return go->AddComponent<Button>();
-  };
-  confirm->btnStay = button("btnStay", -100, "Sprite/Menu/btn_green", "Stay");
-  confirm->btnQuit = button("btnQuit", 100, "Sprite/Menu/btn_orange", "Quit");
-  confirm->panel = panel;
+  PopupRoot popup = BuildPopupRoot("quitPopup", holder->transform());
+  PopupPanel panel = BuildPanel("panel", *popup.content, {0, 0}, {440, 300}, "Quit", kit);
+  BuildLabel("txtQuestion", panel.transform(), {0, 40}, {400, 60}, QuitConfirm::Question, 32);
+  confirm->btnStay = BuildWideButton("btnStay", panel.transform(), {-100, -70}, 180, "Stay",
+                                     ButtonColour::Green, kit);
+  confirm->btnQuit = BuildWideButton("btnQuit", panel.transform(), {100, -70}, 180, "Quit",
+                                     ButtonColour::Orange, kit);
+  confirm->panel = popup.root;
+  confirm->view = panel.view;
 }
 
 void BuildMenu() {

@@ -3,14 +3,15 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
-#include "engine/ui/Button.h"
 #include "game/session/MenuManager.h"
+#include "game/ui/kit/VelaUIButton.h"
+#include "game/ui/kit/VelaUIView.h"
 
 namespace game::menu {
 
 void QuitConfirm::Start() {
-  if (btnQuit) btnQuit->onClick.Add([] { engine::Application::Quit(); });
-  if (btnStay) btnStay->onClick.Add([this] { Dismiss(); });
+  if (btnQuit) btnQuit->OnPointerClickCallBack_Completed.Add([] { engine::Application::Quit(); });
+  if (btnStay) btnStay->OnPointerClickCallBack_Completed.Add([this] { Dismiss(); });
   Dismiss();
 }
 
@@ -26,6 +27,7 @@ void QuitConfirm::Update() {
 
 void QuitConfirm::Ask() {
   if (panel) panel->SetActive(true);
+  if (view) view->ShowView();
 }
 
 void QuitConfirm::Dismiss() {

@@ -6,9 +6,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
-namespace engine {
-class Button;
-}
+namespace game {
+class VelaUIButton;
+class VelaUIView;
+}  // namespace game
 
 namespace game::menu {
 
@@ -18,10 +19,11 @@ class QuitConfirm : public engine::Component {
 
   static constexpr const char* Question = "Leave the orchard?";
 
-  /// The question's panel, hidden until Esc.
+  /// The question's popup, hidden until Esc, and its panel's view.
   engine::Ref<engine::GameObject> panel;
-  engine::Ref<engine::Button> btnQuit;
-  engine::Ref<engine::Button> btnStay;
+  engine::Ref<VelaUIView> view;
+  engine::Ref<VelaUIButton> btnQuit;
+  engine::Ref<VelaUIButton> btnStay;
 
   void Ask();
   void Dismiss();
