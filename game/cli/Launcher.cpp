@@ -17,6 +17,7 @@
 #include "engine/io/Paths.h"
 #include "engine/java/JavaActivity.h"
 #include "engine/platform/Backend.h"
+#include "game/art/MenuArt.h"
 #include "game/autoplay/AutoplayBot.h"
 #include "game/cli/StartChecks.h"
 #include "game/content/GameContent.h"
@@ -139,8 +140,13 @@ int Launch(const CommandLine& cl) {
   }
   std::unique_ptr<engine::App> app;
   try {
-    app =
-        std::make_unique<engine::App>(engine::App::Options{.width = cl.width, .height = cl.height});
+    constexpr int kIconSize = 64;
+    app = std::make_unique<engine::App>(
+        engine::App::Options{.width = cl.width,
+                             .height = cl.height,
+                             .title = "Orchard Trio",
+                             .iconRgba = art::DrawWindowIcon(kIconSize),
+                             .iconSize = kIconSize});
   } catch (const engine::DisplayUnavailableError& e) {
     std::cerr << kProgram << ": " << e.what() << "\n";
     return 1;

@@ -112,5 +112,28 @@ TEST_F(LoadSceneTest, AfterASignOutExactlyOneSoundAndOneMusicManagerExist) {
   EXPECT_EQ(MusicManager::instance.get(), music[0]);
 }
 
+// Minimising stops the game's time and restoring gives back the scale it had, unless someone
+// set another one meanwhile.
+TEST_F(LoadSceneTest, MinimisingStopsTheGamesTimeUntilTheWindowIsRestored) {
+  Open(kLoadScene);
+  engine::Time::SetTimeScale(0.5f);
+  app.engine().QueuePause(true);
+  app.Step();
+  EXPECT_EQ(engine::Time::timeScale(), 0);
+  const double stopped = engine::Time::time();
+  app.StepSeconds(1);
+  EXPECT_EQ(engine::Time::time(), stopped);
+  app.engine().QueuePause(false);
+  app.Step();
+  EXPECT_EQ(engine::Time::timeScale(), 0.5f);
+
+  app.engine().QueuePause(true);
+  app.Step();
+  engine::Time::SetTimeScale(1);
+  app.engine().QueuePause(false);
+  app.Step();
+  EXPECT_EQ(engine::Time::timeScale(), 1) << "a scale set while minimised is kept";
+}
+
 }  // namespace
 }  // namespace game::testing
