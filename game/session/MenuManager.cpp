@@ -17,30 +17,17 @@
 #include "game/session/MenuScreens.h"
 #include "game/session/Menu_CoinGroup.h"
 #include "game/session/PlayScreens.h"
+#include "game/session/SceneElements.h"
 #include "game/session/SceneNames.h"
-#include "game/session/ScreenLookup.h"
 #include "game/session/ServicesLink.h"
 #include "game/sound/SoundManager.h"
 #include "game/ui/kit/VelaUIButton.h"
-#include "game/ui/kit/VelaUIView.h"
 
 namespace game {
 
 using engine::GameObject;
 
 namespace {
-
-template <class T>
-GameObject* ObjectOf(const engine::Ref<T>& ref) {
-  return ref ? &ref->gameObject() : nullptr;
-}
-
-// Activates a menu element and plays its view's entrance, if it has one.
-void ShowElement(GameObject* object) {
-  if (!object) return;
-  object->SetActive(true);
-  if (auto* view = object->GetComponent<VelaUIView>()) view->ShowView();
-}
 
 void Hide(GameObject* object) {
   if (object) object->SetActive(false);
