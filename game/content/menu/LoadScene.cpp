@@ -33,14 +33,7 @@ void BuildLoadScene() {
   indicator->spinner = spinner;
 
   GameObject* bar = Element("progress", view, {0.5f, 0.5f}, {0, -10}, {320, 34});
-  Picture(bar, "Sprite/HUD/star_bar_bg", true);
-  GameObject* fill = GameObject::CreateWith<RectTransform>("imgProgress", &bar->transform());
-  Rt(fill).StretchToParent();
-  Image* progress = Picture(fill, "Sprite/HUD/star_bar_fill", true);
-  progress->type = Image::Type::Filled;
-  progress->fillMethod = Image::FillMethod::Horizontal;
-  progress->fillAmount = 0;
-  indicator->imgProgress = progress;
+  indicator->imgProgress = ProgressBar(bar, "imgProgress", 0);
 
   GameObject* status = Element("status", view, {0.5f, 0}, {0, 30}, {480, 40});
   indicator->txtStatus = Label("txtStatus", status->transform(), LoadingIndicator::SigningIn, 24);

@@ -41,6 +41,17 @@ Image* Picture(GameObject* go, const std::string& sprite, bool sliced) {
   return image;
 }
 
+Image* ProgressBar(GameObject* bar, const std::string& fillName, float fill) {
+  Picture(bar, "Sprite/HUD/star_bar_bg", true);
+  GameObject* child = GameObject::CreateWith<RectTransform>(fillName, &bar->transform());
+  Rt(child).StretchToParent();
+  Image* progress = Picture(child, "Sprite/HUD/star_bar_fill", true);
+  progress->type = Image::Type::Filled;
+  progress->fillMethod = Image::FillMethod::Horizontal;
+  progress->fillAmount = fill;
+  return progress;
+}
+
 void AddShowView(GameObject* go, const MenuPresets& presets) {
   auto* view = go->AddComponent<VelaUIView>();
   view->UseShowBehavior = true;

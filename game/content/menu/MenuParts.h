@@ -30,6 +30,10 @@ engine::Transform& MenuCanvas(const std::string& name, int order);
 /// An image of `sprite` on `go` that takes no taps (sliced when the picture has a border).
 engine::Image* Picture(engine::GameObject* go, const std::string& sprite, bool sliced = false);
 
+/// A horizontal bar on the track `bar` whose fill, the stretched child `fillName`, is returned
+/// at `fill` (0–1).
+engine::Image* ProgressBar(engine::GameObject* bar, const std::string& fillName, float fill);
+
 /// Gives `go` a view that plays the show preset when shown.
 void AddShowView(engine::GameObject* go, const MenuPresets& presets);
 

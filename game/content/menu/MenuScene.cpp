@@ -53,14 +53,9 @@ void BuildChestButton(MenuManager& menu, Transform& root, const MenuPresets& pre
   menu.btnChest = MenuButton(go, "Sprite/Menu/btn_round_green", presets);
   Picture(Element("icon", go->transform(), {0.5f, 0.5f}, {0, 8}, {82, 76}), "Sprite/Menu/chest");
   GameObject* bar = Element("chestBar", go->transform(), {0.5f, 0}, {0, -8}, {112, 30});
-  Picture(bar, "Sprite/HUD/star_bar_bg", true);
-  GameObject* fill = GameObject::CreateWith<RectTransform>("imgChest", &bar->transform());
-  Rt(fill).StretchToParent();
-  Image* progress = Picture(fill, "Sprite/HUD/star_bar_fill", true);
-  progress->type = Image::Type::Filled;
-  progress->fillMethod = Image::FillMethod::Horizontal;
-  progress->fillAmount =
-      static_cast<float>(Config::GetChestCountStar()) / static_cast<float>(Config::CHEST_STAR_MAX);
+  ProgressBar(
+      bar, "imgChest",
+      static_cast<float>(Config::GetChestCountStar()) / static_cast<float>(Config::CHEST_STAR_MAX));
   GameObject* count = GameObject::CreateWith<RectTransform>("txtChestHolder", &bar->transform());
   Rt(count).StretchToParent();
   Label("txtChest", count->transform(),
