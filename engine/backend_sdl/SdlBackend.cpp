@@ -45,8 +45,8 @@ void SdlBackend::Init(Engine& engine) {
         "No display is available to open a window (no X11 or Wayland display; set DISPLAY). "
         "Run with --headless to play without one.");
   }
-  window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                             SDL_WINDOWPOS_CENTERED, options_.width, options_.height,
+  window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             options_.width, options_.height,
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window_) {
     std::string error = SDL_GetError();
@@ -106,14 +106,12 @@ void SdlBackend::UpdateLayout() {
                   std::max(1, static_cast<int>(view.height)));
 }
 
-Vec2 SdlBackend::ToScreen(int windowX, int windowY) const {
+SdlPointerLayout SdlBackend::PointerLayout() const {
   int windowW = 1, windowH = 1;
   SDL_GetWindowSize(window_, &windowW, &windowH);
-  float sx = static_cast<float>(device_->outputWidth()) / std::max(windowW, 1);
-  float sy = static_cast<float>(device_->outputHeight()) / std::max(windowH, 1);
-  Rect view = device_->viewport();
-  float x = windowX * sx - view.x, y = windowY * sy - view.y;
-  return {x, view.height - y};
+  return {{static_cast<float>(windowW), static_cast<float>(windowH)},
+          {static_cast<float>(device_->outputWidth()), static_cast<float>(device_->outputHeight())},
+          device_->viewport()};
 }
 
 double SdlBackend::NewFrame() {
@@ -133,18 +131,16 @@ double SdlBackend::NewFrame() {
 }
 
 void SdlBackend::ProcessEvents() {
-  // The left button changes state at most once a frame: a later press or release waits for
-  // the next frame (with every event after it), as a finger's touch and lift always span
-  // frames. Per-frame readers such as the overlay would otherwise miss a quick click.
+  // A finger or the left button goes down or up at most once a frame: a later press or
+  // release waits for the next frame (with every event after it), as a finger's touch and lift
+  // always span frames. Per-frame readers such as the overlay would otherwise miss a quick click.
   std::vector<SDL_Event> events = std::exchange(heldEvents_, {});
   SDL_Event polled;
   while (SDL_PollEvent(&polled)) events.push_back(polled);
   bool changed = false;
   for (std::size_t i = 0; i < events.size(); ++i) {
     const SDL_Event& event = events[i];
-    bool left = event.button.button == SDL_BUTTON_LEFT;
-    bool transition = (event.type == SDL_MOUSEBUTTONDOWN && left && !pointerHeld_) ||
-                      (event.type == SDL_MOUSEBUTTONUP && left && pointerHeld_);
+    bool transition = pointer_.IsTransition(event);
     if (transition && changed) {
       heldEvents_.assign(events.begin() + static_cast<std::ptrdiff_t>(i), events.end());
       return;
@@ -169,8 +165,7 @@ void SdlBackend::Handle(const SDL_Event& event) {
           break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
           // The release may never arrive while another window has the mouse.
-          if (pointerHeld_) Input::QueuePointer({PointerPhase::Up, lastPointer_});
-          pointerHeld_ = false;
+          for (const PointerEvent& up : pointer_.ReleaseAll()) Input::QueuePointer(up);
           engine_->QueueFocus(false);
           break;
         case SDL_WINDOWEVENT_MINIMIZED:
@@ -192,21 +187,12 @@ void SdlBackend::Handle(const SDL_Event& event) {
       if (paused_) engine_->QueuePause(paused_ = false);
       break;
     case SDL_MOUSEBUTTONDOWN:
-      if (event.button.button != SDL_BUTTON_LEFT || pointerHeld_) break;
-      pointerHeld_ = true;
-      lastPointer_ = ToScreen(event.button.x, event.button.y);
-      Input::QueuePointer({PointerPhase::Down, lastPointer_});
-      break;
     case SDL_MOUSEMOTION:
-      if (!pointerHeld_) break;
-      lastPointer_ = ToScreen(event.motion.x, event.motion.y);
-      Input::QueuePointer({PointerPhase::Move, lastPointer_});
-      break;
     case SDL_MOUSEBUTTONUP:
-      if (event.button.button != SDL_BUTTON_LEFT || !pointerHeld_) break;
-      pointerHeld_ = false;
-      lastPointer_ = ToScreen(event.button.x, event.button.y);
-      Input::QueuePointer({PointerPhase::Up, lastPointer_});
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+      if (auto pointer = pointer_.Translate(event, PointerLayout())) Input::QueuePointer(*pointer);
       break;
     case SDL_KEYDOWN:
       if (!event.key.repeat) Input::QueueKey({LowerKeyName(event.key.keysym.sym), true});

@@ -3,9 +3,10 @@
 // software rendering otherwise), the picture letterboxed to the design aspect; mouse, keyboard,
 // text input, focus, minimise and quit events; frame pacing to Application::targetFrameRate().
 //
-// The left mouse button acts as one finger (pointer Down, Move while held, Up); it changes
-// state at most once a frame, so a press and a release never fall in the same frame. Pointer
-// positions are screen pixels of the letterboxed picture, origin at its bottom left, y up.
+// Touches are fingers and the left mouse button acts as one more (pointer Down, Move while
+// held, Up; see SdlPointer); fingers change state at most once a frame, so a press and a
+// release never fall in the same frame. Pointer positions are screen pixels of the
+// letterboxed picture, origin at its bottom left, y up.
 
 #include <cstdint>
 #include <memory>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "engine/backend_sdl/SdlClipboard.h"
+#include "engine/backend_sdl/SdlPointer.h"
 #include "engine/core/Math.h"
 #include "engine/platform/Backend.h"
 
@@ -55,8 +57,8 @@ class SdlBackend final : public Backend {
   /// Gives the window the icon of the options, when they have one.
   void SetIcon();
   void Handle(const SDL_Event& event);
-  /// A window position (SDL's coordinates) as a screen point of the picture.
-  Vec2 ToScreen(int windowX, int windowY) const;
+  /// Where the picture lies in the window now.
+  SdlPointerLayout PointerLayout() const;
 
   Options options_;
   Engine* engine_ = nullptr;
@@ -65,8 +67,7 @@ class SdlBackend final : public Backend {
   std::unique_ptr<RenderDevice> device_;
   bool videoStarted_ = false;
   bool vsync_ = false;
-  bool pointerHeld_ = false;
-  Vec2 lastPointer_;
+  SdlPointer pointer_;
   bool minimized_ = false;
   bool paused_ = false;
   std::uint64_t lastFrame_ = 0;

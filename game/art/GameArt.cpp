@@ -15,6 +15,9 @@
 #include "game/art/ItemArt.h"
 #include "game/art/MenuArt.h"
 #include "game/art/PopupArt.h"
+#include "game/art/RewardArt.h"
+#include "game/art/SelectionArt.h"
+#include "game/art/ShopArt.h"
 
 namespace game::art {
 namespace {
@@ -39,7 +42,10 @@ const Group kGroups[] = {{"board", DrawBoardArt},
                          {"menu", DrawMenuArt},
                          {"popup", DrawPopupArt},
                          {"fruit item", DrawFruitArt},
-                         {"test item", DrawTestArt}};
+                         {"level list and settings", DrawSelectionArt},
+                         {"shop", DrawShopArt},
+                         {"test item", DrawTestArt},
+                         {"reward", DrawRewardArt}};
 
 std::vector<Pixels> ToPixels(const std::vector<ArtPicture>& pictures) {
   std::vector<Pixels> out;

@@ -14,6 +14,8 @@
 #include "game/content/menu/LoadScene.h"
 #include "game/content/menu/MenuScene.h"
 #include "game/content/menu/MinimisePause.h"
+#include "game/content/popups/SelectionLab.h"
+#include "game/content/prototype/PrototypeScene.h"
 #include "game/content/sdk_sample/SdkSampleScene.h"
 #include "game/content/services_lab/ServicesLabScene.h"
 #include "game/services/LumenGiftPanel.h"
@@ -63,9 +65,11 @@ void RegisterGameContent() {
   menu::RegisterMenuScene();
   RegisterPlayScene();
   RegisterServicesLabScene();
+  RegisterSelectionLabScene();
   RegisterEngineDemoScene();
   RegisterSdkSampleScene();
   RegisterUIDemoScene();
+  RegisterPrototypeScene();
 
   // Services that lower layers reach through their interfaces, installed from here.
   RegisterNoticeTemplates();

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/ScopedEnv.h"
 #include "engine/app/App.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -22,27 +23,7 @@
 namespace engine {
 namespace {
 
-/// Sets or removes an environment variable for the life of the object.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    if (value)
-      setenv(name, value, 1);
-    else
-      unsetenv(name);
-  }
-  ~ScopedEnv() {
-    if (old_)
-      setenv(name_, old_->c_str(), 1);
-    else
-      unsetenv(name_);
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
+using testing_support::ScopedEnv;
 
 // Counts overlay clicks on one button; between frames it acts as a window system would.
 class WindowScript : public Component {
