@@ -9,7 +9,8 @@ namespace engine {
 
 App::App(Options options)
     : backend_(std::make_unique<SdlBackend>(
-          SdlBackend::Options{options.width, options.height, options.title, options.letterbox})),
+          SdlBackend::Options{options.width, options.height, options.title, options.letterbox,
+                              options.iconRgba, options.iconSize})),
       engine_(std::make_unique<Engine>()) {
   EngineHost::SetHeadless(*engine_, false);
   backend_->Init(*engine_);

@@ -2,8 +2,10 @@
 // The windowed app: an engine with every module over the SDL back end (a resizable window,
 // letterboxed, wall clock, vsync and pacing to Application::targetFrameRate()).
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/app/RunLimits.h"
 #include "engine/core/Engine.h"
@@ -20,6 +22,10 @@ class App {
     std::string title = "Orchard Trio";
     /// Keep the design aspect with black bars when the window is resized.
     bool letterbox = true;
+    /// The window's icon: iconSize × iconSize straight-alpha RGBA rows from the top; none when
+    /// empty.
+    std::vector<std::uint8_t> iconRgba;
+    int iconSize = 0;
   };
   /// Opens the window and builds the engine. Throws DisplayUnavailableError (Backend.h), whose
   /// message points to --headless, when there is no display.

@@ -55,6 +55,7 @@ void SdlBackend::Init(Engine& engine) {
                                   std::to_string(options_.height) + " window (" + error +
                                   "). Run with --headless to play without one.");
   }
+  SetIcon();
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer_) {
@@ -69,6 +70,16 @@ void SdlBackend::Init(Engine& engine) {
   UpdateLayout();
   SDL_StartTextInput();
   lastFrame_ = SDL_GetPerformanceCounter();
+}
+
+void SdlBackend::SetIcon() {
+  const int size = options_.iconSize;
+  if (size <= 0 || options_.iconRgba.size() != std::size_t(size) * size * 4) return;
+  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(options_.iconRgba.data(), size, size, 32,
+                                                         size * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!icon) return;  // the window keeps the system's icon
+  SDL_SetWindowIcon(window_, icon);
+  SDL_FreeSurface(icon);
 }
 
 void SdlBackend::Shutdown() {

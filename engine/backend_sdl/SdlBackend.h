@@ -32,6 +32,9 @@ class SdlBackend final : public Backend {
     std::string title = "Orchard Trio";
     /// Keep the design aspect with black bars; false: the screen is the whole window.
     bool letterbox = true;
+    /// The window's icon: iconSize × iconSize straight-alpha RGBA rows; none when empty.
+    std::vector<std::uint8_t> iconRgba;
+    int iconSize = 0;
   };
   explicit SdlBackend(Options options);
   ~SdlBackend() override;
@@ -51,6 +54,8 @@ class SdlBackend final : public Backend {
 
  private:
   void UpdateLayout();
+  /// Gives the window the icon of the options, when they have one.
+  void SetIcon();
   void Handle(const SDL_Event& event);
   /// Where the picture lies in the window now.
   SdlPointerLayout PointerLayout() const;

@@ -13,6 +13,7 @@
 #include "game/art/BoardArt.h"
 #include "game/art/HudArt.h"
 #include "game/art/ItemArt.h"
+#include "game/art/MenuArt.h"
 #include "game/art/PopupArt.h"
 #include "game/art/RewardArt.h"
 #include "game/art/SelectionArt.h"
@@ -38,6 +39,7 @@ struct Group {
 
 const Group kGroups[] = {{"board", DrawBoardArt},
                          {"HUD", DrawHudArt},
+                         {"menu", DrawMenuArt},
                          {"popup", DrawPopupArt},
                          {"fruit item", DrawFruitArt},
                          {"level list and settings", DrawSelectionArt},

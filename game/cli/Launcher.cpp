@@ -17,10 +17,12 @@
 #include "engine/io/Paths.h"
 #include "engine/java/JavaActivity.h"
 #include "engine/platform/Backend.h"
+#include "game/art/MenuArt.h"
 #include "game/autoplay/AutoplayBot.h"
 #include "game/cli/StartChecks.h"
 #include "game/content/GameContent.h"
 #include "game/content/PlayScene.h"
+#include "game/content/menu/FirstScene.h"
 #include "game/display/FPSDisplay.h"
 #include "game/profile/Config.h"
 
@@ -40,6 +42,7 @@ int SetUpAndRun(const CommandLine& cl, std::vector<engine::ScriptCommand> script
                 const std::function<void(const std::string&)>& screenshot,
                 const std::function<int(const engine::RunLimits&)>& run) {
   RegisterGameContent();
+  menu::SetFirstSceneKeepsLog(cl.log);
   auto scenes = engine::SceneManager::sceneNames();
   if (!cl.scene.empty() && std::find(scenes.begin(), scenes.end(), cl.scene) == scenes.end()) {
     std::string known;
@@ -141,8 +144,13 @@ int Launch(const CommandLine& cl) {
   }
   std::unique_ptr<engine::App> app;
   try {
-    app =
-        std::make_unique<engine::App>(engine::App::Options{.width = cl.width, .height = cl.height});
+    constexpr int kIconSize = 64;
+    app = std::make_unique<engine::App>(
+        engine::App::Options{.width = cl.width,
+                             .height = cl.height,
+                             .title = "Orchard Trio",
+                             .iconRgba = art::DrawWindowIcon(kIconSize),
+                             .iconSize = kIconSize});
   } catch (const engine::DisplayUnavailableError& e) {
     std::cerr << kProgram << ": " << e.what() << "\n";
     return 1;

@@ -2,9 +2,9 @@
 // The game scene "Play": the world camera fitted to the screen's width, the background, the
 // game-scene controller (which copies the level's board when it starts) and its HUD.
 
-namespace game {
+#include "game/session/SceneNames.h"
 
-inline constexpr const char* kPlayScene = "Play";
+namespace game {
 
 /// Registers the scene "Play".
 void RegisterPlayScene();

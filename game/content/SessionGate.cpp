@@ -7,10 +7,9 @@
 #include "engine/render/TextMesh.h"
 #include "game/content/MainCamera.h"
 #include "game/content/WallClockPacer.h"
-#include "game/profile/Config.h"
 #include "game/profile/LumenSave.h"
 #include "game/services/LumenSdk.h"
-#include "game/sound/MusicManager.h"
+#include "game/session/LoadSceneManager.h"
 
 namespace game {
 namespace {
@@ -18,18 +17,6 @@ namespace {
 bool SessionReady() {
   LumenSdk* session = LumenSdk::Instance.get();
   return session && session->Ready();
-}
-
-// What the loading scene does once the session is ready: it reads the settings, the coins
-// (shown, not gained: no event, no notice), the level reached and the stars, and starts the
-// music (which stays silent when switched off).
-void LoadProfileCaches() {
-  Config::GetSound();
-  Config::GetMusic();
-  Config::currCoin = Config::GetCoin();
-  Config::GetCurrLevel();
-  Config::GetLevelStar();
-  if (MusicManager* music = MusicManager::instance.get()) music->PlayMusicBG();
 }
 
 void BuildGate(const std::string& scene) {

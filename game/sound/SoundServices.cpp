@@ -63,4 +63,9 @@ void CreateSoundServices() {
   }
 }
 
+void DestroySoundServices() {
+  if (SoundManager* sounds = SoundManager::instance.get()) engine::Destroy(&sounds->gameObject());
+  if (MusicManager* music = MusicManager::instance.get()) engine::Destroy(&music->gameObject());
+}
+
 }  // namespace game

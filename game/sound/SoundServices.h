@@ -8,5 +8,8 @@ namespace game {
 /// Creates whichever of the two objects does not exist yet (both at start, new ones after a
 /// sign-out destroyed them); the ones alive are kept.
 void CreateSoundServices();
+/// Destroys both objects (at the end of the frame), so that the next CreateSoundServices makes
+/// new ones: the clean-up of a sign-out's restart.
+void DestroySoundServices();
 
 }  // namespace game

@@ -108,10 +108,11 @@ TEST_F(ServicesLabTest, ACorruptSaveShowsTheFailureOverlayAndStaysByteIdentical)
   EXPECT_EQ(ReadFile(save), corrupt);
 }
 
-// Signing out restarts in process at the first scene, which signs a player in again.
-TEST_F(ServicesLabTest, SigningOutRestartsAtTheGameSceneThroughTheSignIn) {
+// Signing out restarts in process at the first scene, whose loading scene signs a player in
+// again and opens level 1 for the new guest.
+TEST_F(ServicesLabTest, SigningOutRestartsAtTheFirstSceneThroughTheLoadingScene) {
   auto r = Game("ServicesLab",
-                "waitfor btnLogout 30\ntap btnLogout\nwaitfor txtLoading 10\n"
+                "waitfor btnLogout 30\ntap btnLogout\nwaitfor LoadSceneManager 10\n"
                 "waitfor GamePlayManager 30\nwait 1\nexpect-text txtLevel \"Level: 1\"\n");
   EXPECT_EQ(r.exitCode, 0) << r.err;
 }
