@@ -7,6 +7,7 @@ namespace game {
 class ChestButtonScreen {
  public:
   virtual ~ChestButtonScreen() = default;
+  bool operator==(const ChestButtonScreen&) const = default;
   /// Starts the button's idle animation for the chest's current fill.
   virtual void SetAnimation() = 0;
 };
