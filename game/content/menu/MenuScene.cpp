@@ -20,6 +20,7 @@
 #include "game/session/MenuManager.h"
 #include "game/session/Menu_CoinGroup.h"
 #include "game/session/SceneNames.h"
+#include "game/ui/popups/rewards/StarChestButton.h"
 
 namespace game::menu {
 
@@ -53,15 +54,13 @@ void BuildChestButton(MenuManager& menu, Transform& root, const MenuPresets& pre
   menu.btnChest = MenuButton(go, "Sprite/Menu/btn_round_green", presets);
   Picture(Element("icon", go->transform(), {0.5f, 0.5f}, {0, 8}, {82, 76}), "Sprite/Menu/chest");
   GameObject* bar = Element("chestBar", go->transform(), {0.5f, 0}, {0, -8}, {112, 30});
-  ProgressBar(
-      bar, "imgChest",
-      static_cast<float>(Config::GetChestCountStar()) / static_cast<float>(Config::CHEST_STAR_MAX));
+  auto* chest = go->AddComponent<StarChestButton>();
+  chest->btnChest = menu.btnChest.get();
+  chest->imgChest = ProgressBar(bar, "imgChest", 0);
   GameObject* count = GameObject::CreateWith<RectTransform>("txtChestHolder", &bar->transform());
   Rt(count).StretchToParent();
-  Label("txtChest", count->transform(),
-        std::to_string(Config::GetChestCountStar()) + "/" + std::to_string(Config::CHEST_STAR_MAX),
-        18, Color::White())
-      ->raycastTarget = false;
+  chest->txtChest = Label("txtChest", count->transform(), "", 18, Color::White());
+  chest->txtChest->raycastTarget = false;
 }
 
 // The gift-code entry at the foot of the screen: a standard button, as the gift-code panel

@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "game/session/MenuScreens.h"
 
 namespace engine {
 class Image;
@@ -16,7 +17,7 @@ namespace game {
 
 class VelaUIButton;
 
-class StarChestButton : public engine::Component {
+class StarChestButton : public engine::Component, public ChestButtonScreen {
  public:
   StarChestButton() = default;
   bool operator==(const StarChestButton&) const = default;
@@ -29,7 +30,7 @@ class StarChestButton : public engine::Component {
   /// otherwise).
   void Init_Button();
   /// Starts the pulse when the chest is full (the menu calls it as its elements appear).
-  void SetAnimation();
+  void SetAnimation() override;
   /// The button's action: shows the chest emptied and opens the chest popup for a full chest.
   void TouchChest();
 
