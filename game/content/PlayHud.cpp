@@ -227,10 +227,6 @@ void BuildPlayHud(GamePlayManager& c) {
   BuildHeader(c, root, presets);
   BuildFooter(c, root, presets);
 
-  GameObject* result = Element("txtResultStandIn", root, {0.5f, 0.5f}, {0, 60}, {400, 90});
-  c.txtResultStandIn = Label(result, "", 64, kInk);
-  result->SetActive(false);
-
   GameObject* blocker = FullScreen("lockGroup", root);
   blocker->AddComponent<Image>()->color = kClear;
   c.lockGroup = blocker;
