@@ -160,11 +160,11 @@ ArtPicture Rays() {
   Painter p(400, 400);
   const Vec2 c{200, 200};
   constexpr int kRays = 12;
-  for (float length : {200.0f, 165.0f, 130.0f, 95.0f}) {
+  for (float length = 200; length > 40; length -= 20) {
     for (int i = 0; i < kRays; ++i) {
       const float at = i * 360.0f / kRays;
       p.Fill(Polygon({c, OnCircle(c, length, at - 8), OnCircle(c, length, at + 8)}),
-             Color{1, 0.95f, 0.7f, 0.13f}, 4);
+             Color{1, 0.95f, 0.7f, 0.07f}, 6);
     }
   }
   p.Fill(Circle(c, 70), Color{1, 0.97f, 0.8f, 0.35f}, 60);

@@ -1,6 +1,7 @@
 // The real executable going on through the result popups: the bot wins levels through the win
 // popup's next button and the save file keeps the coins of the stars won; a script pauses the
-// bot's game, checks the pause popup and lets it win and go on.
+// bot's game, checks the pause popup and lets it win and go on; another checks the lose
+// popup's fields as the bot loses and says "no thanks".
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -70,6 +71,14 @@ TEST_F(ResultPopupsTest, AScriptPausesTheBotsLevelAndTheBotWinsAndGoesOn) {
   const nlohmann::json progress = Progress();
   EXPECT_EQ(progress["CURR_LEVEL"], 6);
   EXPECT_EQ(progress["coin"], kStartCoins + coins) << "the next button granted the win's coins";
+}
+
+TEST_F(ResultPopupsTest, TheLosePopupShowsEveryFieldOfBothPanelsToTheBot) {
+  auto r = Game({"--seed", "1", "--scene", "Play", "--level", "1000", "--autoplay", "--levels", "2",
+                 "--script",
+                 std::string(ORCHARD_SOURCE_DIR) + "/tests/e2e/scripts/level1000_lose_fields.txt"});
+  ASSERT_EQ(r.exitCode, 0) << r.err << r.out;
+  EXPECT_NE(r.out.find(R"({"level":1000,"result":"lost")"), std::string::npos) << r.out;
 }
 
 }  // namespace

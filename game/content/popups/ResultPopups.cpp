@@ -30,7 +30,6 @@ struct StarPlace {
 constexpr StarPlace kStarPlaces[] = {{{-128, -14}, 118}, {{0, 12}, 150}, {{128, -14}, 118}};
 
 void BuildStars(WinPopup2& popup, Transform& panel) {
-  BuildPicture("rays", panel, {0, 150}, {460, 460}, "Sprite/Popup/rays");
   GameObject* bgStars =
       ObjectOf(BuildPicture("bgStars", panel, {0, 140}, {420, 170}, "Sprite/Popup/inset"));
   bgStars->GetComponent<Image>()->type = Image::Type::Sliced;
@@ -52,8 +51,8 @@ void BuildStars(WinPopup2& popup, Transform& panel) {
 
 // A coin and an amount side by side, centred at `at`.
 Text* CoinLine(const std::string& name, Transform& parent, Vec2 at, const std::string& amount) {
-  BuildPicture("coin", parent, at + Vec2{-52, 0}, {60, 60}, "Sprite/Popup/coin");
-  Text* text = BuildLabel(name, parent, at + Vec2{28, 2}, {120, 60}, amount, 42);
+  BuildPicture("coin", parent, at + Vec2{-50, 0}, {60, 60}, "Sprite/Popup/coin");
+  Text* text = BuildLabel(name, parent, at + Vec2{52, 2}, {120, 60}, amount, 42);
   text->SetAlignment(TextAnchor::MiddleLeft);
   return text;
 }
@@ -63,6 +62,8 @@ GameObject* BuildWinPopup(Transform& canvas, const PopupKit& kit) {
   auto* popup = root.root->AddComponent<WinPopup2>();
   popup->lockGroup = root.lockGroup;
 
+  // The light behind the popup, radiating from the stars.
+  BuildPicture("rays", *root.content, kPanelAt + Vec2{0, 150}, {640, 640}, "Sprite/Popup/rays");
   PopupPanel panel =
       BuildPanel("popupReward", *root.content, kPanelAt, {470, 600}, "Level Complete", kit);
   popup->popupReward = panel.view;

@@ -17,23 +17,18 @@ using namespace result;
 void LosePopup2::Awake() { instance.Claim(this); }
 
 void LosePopup2::Start() {
-  const std::pair<VelaUIButton*, void (LosePopup2::*)()> touches[] = {
-      {btnContinue_Coin.get(), &LosePopup2::TouchContinue},
-      {btnNoThanks.get(), &LosePopup2::TouchNoThanks},
-      {btnRestart.get(), &LosePopup2::TouchRestart},
-      {btnHome.get(), &LosePopup2::TouchHome}};
-  for (const auto& [button, touch] : touches)
-    if (button)
-      button->OnPointerClickCallBack_Completed.Add([this, touch] { (this->*touch)(); }, this);
+  OnClicksCompleted(this, {{btnContinue_Coin.get(), &LosePopup2::TouchContinue},
+                           {btnNoThanks.get(), &LosePopup2::TouchNoThanks},
+                           {btnRestart.get(), &LosePopup2::TouchRestart},
+                           {btnHome.get(), &LosePopup2::TouchHome}});
   if (popupReward)
     popupReward->HideBehavior.onCallback_Completed.Add([this] { PopupReward_HideView_Finished(); },
                                                        this);
 }
 
 void LosePopup2::OnDestroy() {
-  for (VelaUIButton* button :
-       {btnContinue_Coin.get(), btnNoThanks.get(), btnRestart.get(), btnHome.get()})
-    if (button) button->OnPointerClickCallBack_Completed.RemoveAll(this);
+  RemoveClickHandlers(this,
+                      {btnContinue_Coin.get(), btnNoThanks.get(), btnRestart.get(), btnHome.get()});
   if (popupReward) popupReward->HideBehavior.onCallback_Completed.RemoveAll(this);
   instance.Release(this);
 }

@@ -37,23 +37,18 @@ void PausePopup2::Start() {
     popup->ShowBehavior.onCallback_Completed.Add([this] { Popup_ShowView_Finished(); }, this);
     popup->HideBehavior.onCallback_Completed.Add([this] { Popup_HideView_Finished(); }, this);
   }
-  const std::pair<VelaUIButton*, void (PausePopup2::*)()> touches[] = {
-      {btnHome.get(), &PausePopup2::TouchHome},
-      {btnRestart.get(), &PausePopup2::TouchRestart},
-      {btnClose.get(), &PausePopup2::TouchContinue},
-      {btnContinue.get(), &PausePopup2::TouchContinue},
-      {btnSound.get(), &PausePopup2::TouchSound},
-      {btnMusic.get(), &PausePopup2::TouchMusic}};
-  for (const auto& [button, touch] : touches)
-    if (button)
-      button->OnPointerClickCallBack_Completed.Add([this, touch] { (this->*touch)(); }, this);
+  OnClicksCompleted(this, {{btnHome.get(), &PausePopup2::TouchHome},
+                           {btnRestart.get(), &PausePopup2::TouchRestart},
+                           {btnClose.get(), &PausePopup2::TouchContinue},
+                           {btnContinue.get(), &PausePopup2::TouchContinue},
+                           {btnSound.get(), &PausePopup2::TouchSound},
+                           {btnMusic.get(), &PausePopup2::TouchMusic}});
   ShowIcons();
 }
 
 void PausePopup2::OnDestroy() {
-  for (VelaUIButton* button : {btnHome.get(), btnRestart.get(), btnClose.get(), btnContinue.get(),
-                               btnSound.get(), btnMusic.get()})
-    if (button) button->OnPointerClickCallBack_Completed.RemoveAll(this);
+  RemoveClickHandlers(this, {btnHome.get(), btnRestart.get(), btnClose.get(), btnContinue.get(),
+                             btnSound.get(), btnMusic.get()});
   if (popup) {
     popup->ShowBehavior.onCallback_Completed.RemoveAll(this);
     popup->HideBehavior.onCallback_Completed.RemoveAll(this);

@@ -19,14 +19,12 @@ using namespace result;
 void WinPopup2::Awake() { instance.Claim(this); }
 
 void WinPopup2::Start() {
-  if (btnNextLevel)
-    btnNextLevel->OnPointerClickCallBack_Completed.Add([this] { TouchNextLevel(); }, this);
-  if (btnHome) btnHome->OnPointerClickCallBack_Completed.Add([this] { TouchHome(); }, this);
+  OnClicksCompleted(this, {{btnNextLevel.get(), &WinPopup2::TouchNextLevel},
+                           {btnHome.get(), &WinPopup2::TouchHome}});
 }
 
 void WinPopup2::OnDestroy() {
-  for (VelaUIButton* button : {btnNextLevel.get(), btnHome.get()})
-    if (button) button->OnPointerClickCallBack_Completed.RemoveAll(this);
+  RemoveClickHandlers(this, {btnNextLevel.get(), btnHome.get()});
   instance.Release(this);
 }
 
