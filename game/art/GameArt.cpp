@@ -14,6 +14,7 @@
 #include "game/art/HudArt.h"
 #include "game/art/ItemArt.h"
 #include "game/art/PopupArt.h"
+#include "game/art/ShopArt.h"
 
 namespace game::art {
 namespace {
@@ -37,7 +38,8 @@ const Group kGroups[] = {{"board", DrawBoardArt},
                          {"HUD", DrawHudArt},
                          {"popup", DrawPopupArt},
                          {"fruit item", DrawFruitArt},
-                         {"test item", DrawTestArt}};
+                         {"test item", DrawTestArt},
+                         {"shop", DrawShopArt}};
 
 std::vector<Pixels> ToPixels(const std::vector<ArtPicture>& pictures) {
   std::vector<Pixels> out;

@@ -85,6 +85,7 @@ TEST_F(HudTest, EmptyBoosterShowsItsAddBadgeAndOpensNoMissingPopup) {
   EXPECT_TRUE(Shown(c.txtUndoCount));
   EXPECT_EQ(c.txtUndoCount->text(), "3");
 
+  c.buyItemPopup = nullptr;  // a scene without the popup
   c.TouchSuggest();
   EXPECT_TRUE(Logged("buyItemPopup is not in this scene: OpenBuyItemPopup(1) skipped"));
   EXPECT_EQ(Config::gameState, GAME_STATE::PLAYING) << "no popup, so no shop state to leave";

@@ -119,11 +119,13 @@ TEST_F(ResultPopupsSceneTest, ContinueBelowAHundredOpensTheShopAndAtAHundredRevi
   Controller().SetGameLose();
   Seconds(0.5);
   Lose().TouchContinue();
-  EXPECT_TRUE(Logged("shopPopup is not in this scene: OpenPopup() skipped")) << "the coin shop";
+  app.Step();
+  EXPECT_TRUE(Shown(Controller().shopPopup)) << "the coin shop opens over it";
   EXPECT_EQ(Config::currCoin, 99);
   EXPECT_EQ(Config::gameState, GAME_STATE::LOSE);
   EXPECT_TRUE(Shown(Controller().losePopup)) << "the popup stays";
 
+  Controller().shopPopup->SetActive(false);  // bought or closed
   Config::SetCoin(100);
   Lose().TouchContinue();
   Lose().TouchContinue();
