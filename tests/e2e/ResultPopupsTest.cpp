@@ -73,6 +73,20 @@ TEST_F(ResultPopupsTest, AScriptPausesTheBotsLevelAndTheBotWinsAndGoesOn) {
   EXPECT_EQ(progress["coin"], kStartCoins + coins) << "the next button granted the win's coins";
 }
 
+TEST_F(ResultPopupsTest, WithBoostersTheBotPaysTheContinueOnceThenRestarts) {
+  // Level 1000 beats the bot: its first loss is continued with the new profile's 100 coins,
+  // the second ends the level and the bot restarts it; without coins the next loss is final.
+  auto r = Game({"--seed", "1", "--scene", "Play", "--level", "1000", "--autoplay", "--boosters",
+                 "--levels", "2"});
+  ASSERT_EQ(r.exitCode, 0) << r.err << r.out;
+  const std::regex lost(R"(\{"level":1000,"result":"lost",[^\n]*\}\n)");
+  EXPECT_EQ(
+      std::distance(std::sregex_iterator(r.out.begin(), r.out.end(), lost), std::sregex_iterator()),
+      2)
+      << r.out;
+  EXPECT_EQ(Progress()["coin"], 0) << "one continue paid";
+}
+
 TEST_F(ResultPopupsTest, TheLosePopupShowsEveryFieldOfBothPanelsToTheBot) {
   auto r = Game({"--seed", "1", "--scene", "Play", "--level", "1000", "--autoplay", "--levels", "2",
                  "--script",
