@@ -14,6 +14,7 @@
 #include "game/art/HudArt.h"
 #include "game/art/ItemArt.h"
 #include "game/art/PopupArt.h"
+#include "game/art/SelectionArt.h"
 #include "game/art/ShopArt.h"
 
 namespace game::art {
@@ -38,8 +39,9 @@ const Group kGroups[] = {{"board", DrawBoardArt},
                          {"HUD", DrawHudArt},
                          {"popup", DrawPopupArt},
                          {"fruit item", DrawFruitArt},
-                         {"test item", DrawTestArt},
-                         {"shop", DrawShopArt}};
+                         {"level list and settings", DrawSelectionArt},
+                         {"shop", DrawShopArt},
+                         {"test item", DrawTestArt}};
 
 std::vector<Pixels> ToPixels(const std::vector<ArtPicture>& pictures) {
   std::vector<Pixels> out;

@@ -9,6 +9,7 @@
 #include "game/content/PlayScene.h"
 #include "game/content/UIDemoScene.h"
 #include "game/content/demo/EngineDemo.h"
+#include "game/content/popups/SelectionLab.h"
 #include "game/content/sdk_sample/SdkSampleScene.h"
 #include "game/content/services_lab/ServicesLabScene.h"
 #include "game/sound/SoundServices.h"
@@ -34,6 +35,7 @@ void RegisterGameContent() {
   // developer scenes follow.
   RegisterPlayScene();
   RegisterServicesLabScene();
+  RegisterSelectionLabScene();
   RegisterEngineDemoScene();
   RegisterSdkSampleScene();
   RegisterUIDemoScene();
