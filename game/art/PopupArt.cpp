@@ -138,13 +138,19 @@ ArtPicture HomeIcon() {
   return Finish("Sprite/Popup/icon_home", p);
 }
 
+// A circular arrow: a bow round the centre open at the upper right, its head carrying on
+// along the bow.
 ArtPicture RestartIcon() {
   Painter p(100, 100);
-  const Vec2 c{50, 54};
-  const Vec2 end = OnCircle(c, 28, 70);
-  const Shape head =
-      Grow(Polygon({end + Vec2{-16, 0}, end + Vec2{14, -14}, end + Vec2{14, 16}}), 2);
-  DrawGlyph(p, Union(Arc(c, 28, 7.5f, 100, 400), head), palette::kWhite);
+  const Vec2 c{50, 52};
+  constexpr float r = 27, endDegrees = 45;
+  const Vec2 end = OnCircle(c, r, endDegrees);
+  const float a = endDegrees * engine::kDeg2Rad;
+  const Vec2 along{-std::sin(a), -std::cos(a)};  // counter-clockwise on screen
+  const Vec2 across{-along.y, along.x};
+  const Shape head = Grow(
+      Polygon({end + along * 18, end - along * 6 + across * 17, end - along * 6 - across * 17}), 2);
+  DrawGlyph(p, Union(Arc(c, r, 7.5f, endDegrees - 300, endDegrees - 8), head), palette::kWhite);
   return Finish("Sprite/Popup/icon_restart", p);
 }
 
@@ -160,11 +166,11 @@ ArtPicture Rays() {
   Painter p(400, 400);
   const Vec2 c{200, 200};
   constexpr int kRays = 12;
-  for (float length : {200.0f, 165.0f, 130.0f, 95.0f}) {
+  for (float length = 200; length > 40; length -= 20) {
     for (int i = 0; i < kRays; ++i) {
       const float at = i * 360.0f / kRays;
       p.Fill(Polygon({c, OnCircle(c, length, at - 8), OnCircle(c, length, at + 8)}),
-             Color{1, 0.95f, 0.7f, 0.13f}, 4);
+             Color{1, 0.95f, 0.7f, 0.07f}, 6);
     }
   }
   p.Fill(Circle(c, 70), Color{1, 0.97f, 0.8f, 0.35f}, 60);

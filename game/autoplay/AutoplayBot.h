@@ -4,7 +4,11 @@
 // landings, taps a tile's resting centre, taps the booster a tutorial points at, and may use
 // undo, shuffle and suggest when no move it looked at wins. At each finished level it prints
 //   {"level":N,"result":"won","taps":T,"stars":S,"seconds":X}
-// on standard output, and it quits with 0 once the levels asked for have finished. A bot that
+// on standard output. It goes on through the result popups as a player does, tapping their
+// buttons once they take taps: next after a win (also after the last one, so that the win's
+// coins are granted), and after a loss the paid continue when it may use boosters and has the
+// coins (the level then plays on and is not finished), else "no thanks" and restart. It quits
+// with 0 once the levels asked for have finished. A bot that
 // cannot act (no board, a board that does not settle, taps that do nothing) prints one line on
 // standard error and quits with 1. Main thread.
 
@@ -14,12 +18,14 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
 
 namespace game {
 
 class GameLevelManager;
 class GamePlayManager;
 class ItemTile;
+class VelaUIButton;
 
 struct AutoplayOptions {
   /// May use undo, suggest and shuffle.
@@ -43,6 +49,17 @@ class AutoplayBot : public engine::Component {
  private:
   engine::Coroutine Run();
   engine::Coroutine PlayLevel(GamePlayManager& game, GameLevelManager& board);
+  /// The loss of `game` is worth the paid continue: boosters allowed, a continue offered and
+  /// the coins for it.
+  bool ContinueWorthIt(GamePlayManager& game) const;
+  /// Leaves the finished level of `game` through its result popup: next after a win; "no
+  /// thanks" (when offered) and restart after a loss.
+  engine::Coroutine LeaveLevel(GamePlayManager& game, bool won);
+  /// Taps `button` once it shows, takes taps and `lockGroup` is down, and waits for its click
+  /// to complete; fails naming `what` when it does not within the popup wait.
+  engine::Coroutine TapPopupButton(const engine::Ref<VelaUIButton>& button,
+                                   const engine::Ref<engine::GameObject>& lockGroup,
+                                   const std::string& what);
   engine::Coroutine Tap(engine::Vec2 screen);
   /// The booster tutorial's overlay that is up, with where its button is on screen; null when
   /// none is up.

@@ -54,14 +54,16 @@ std::string CommandLineUsage() {
          "                      (Play, Menu, ServicesLab) sign in to the services first, as\n"
          "                      the game does; the demos (EngineDemo, SdkSample, UIDemo) do not\n"
          "  --level N           with --scene Play: play level N (1-1000)\n"
-         "  --script FILE       run an automation script, then quit\n"
+         "  --script FILE       run an automation script, then quit (with --autoplay, both\n"
+         "                      act and the first to finish ends the run)\n"
          "  --autoplay          a bot plays through real pointer input; one JSON line per "
          "finished\n"
          "                      level on stdout: "
          "{\"level\":N,\"result\":\"won\",\"taps\":T,\"stars\":S,\"seconds\":X}\n"
          "  --boosters          with --autoplay: the bot may use undo, suggest and shuffle\n"
          "  --levels N          with --autoplay: quit after N finished levels, won or lost "
-         "(default 1)\n"
+         "(default 1);\n"
+         "                      the bot goes on through the result popups\n"
          "  --log               keep the diagnostic log on\n"
          "  --fps               show the frame-rate display\n"
          "  --size WxH          window size in pixels, 64 to 8192 a side (default 540x960)\n"
@@ -145,8 +147,6 @@ std::variant<CommandLine, CommandLineError> ParseCommandLine(const std::vector<s
   if (!cl.autoplay && (cl.boosters || cl.levels))
     return CommandLineError{std::string(cl.boosters ? "--boosters" : "--levels") +
                             " only acts with --autoplay: add --autoplay"};
-  if (cl.autoplay && !cl.script.empty())
-    return CommandLineError{"--autoplay and --script both drive the game: pick one"};
   return cl;
 }
 

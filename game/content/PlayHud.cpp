@@ -177,6 +177,9 @@ void BuildFooter(GamePlayManager& c, Transform& root, const Presets& presets) {
   // then the booster tutorials' overlays, over which a tutorial raises its button.
   GameObject* group = FullScreen("footerGroup", root);
   GameObject* footer = Element("bgFooter", group->transform(), {0.5f, 0}, {0, 84}, {540, 168});
+  // Across the whole width on screens wider than the 540-unit reference.
+  Rt(footer).SetAnchors({0, 0}, {1, 0});
+  Rt(footer).SetSizeDelta({0, 168});
   Picture(footer, "Sprite/HUD/footer", true);
   AddView(footer, presets);
   c.bgFooter = footer;
@@ -226,10 +229,6 @@ void BuildPlayHud(GamePlayManager& c) {
 
   BuildHeader(c, root, presets);
   BuildFooter(c, root, presets);
-
-  GameObject* result = Element("txtResultStandIn", root, {0.5f, 0.5f}, {0, 60}, {400, 90});
-  c.txtResultStandIn = Label(result, "", 64, kInk);
-  result->SetActive(false);
 
   GameObject* blocker = FullScreen("lockGroup", root);
   blocker->AddComponent<Image>()->color = kClear;

@@ -2,7 +2,7 @@
 // The game scene's HUD, built in code: a camera-space canvas of 540 × 960 units over the
 // board with the pause button, level caption and star meter on top, the footer with the three
 // booster buttons (count and add badges, open and padlock looks), the booster tutorial
-// overlays, the result line and the input blocker; and a canvas of its own for the first
+// overlays and the input blocker; and a canvas of its own for the first
 // tutorial's overlay, drawn under the guided tiles and the tutorial bar. Every object a
 // GamePlayManager field references carries that field's name.
 

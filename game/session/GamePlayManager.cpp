@@ -155,13 +155,15 @@ void GamePlayManager::SetGameWin() {
   SetFinishedGame();
   Config::gameState = GAME_STATE::WIN;
   const int stars = starGroup ? starGroup->GetCurrStar() : 0;
-  const int coins = Board() ? Board()->configLevelGame.listRewards_CoinValue[stars] : 0;
+  // The level's configured value for these stars, read safely: none past its list.
+  const auto* values = Board() ? &Board()->configLevelGame.listRewards_CoinValue : nullptr;
+  const int coins =
+      values && stars >= 0 && stars < static_cast<int>(values->size()) ? (*values)[stars] : 0;
   if (auto* popup =
           ScreenOf<WinScreen>(winPopup, "winPopup",
                               "ShowWinPopup(" + std::to_string(level_) + ", " +
                                   std::to_string(stars) + ", " + std::to_string(coins) + ")"))
     popup->ShowWinPopup(level_, stars, coins);
-  ShowResult("won");
   Config::SetCurrLevel(level_ + 1);
   Config::currSelectLevel = Config::currLevel;
 }
@@ -175,7 +177,6 @@ void GamePlayManager::SetGameLose() {
           losePopup, "losePopup",
           "ShowLosePopup(" + std::to_string(level_) + ", " + (isRevive ? "true" : "false") + ")"))
     popup->ShowLosePopup(level_, isRevive);
-  ShowResult("lost");
 }
 
 void GamePlayManager::SetFinishedGame() {
@@ -200,7 +201,6 @@ void GamePlayManager::SetRevive_Success() {
   // Boosters come back as the level's start set them: a locked one stays locked.
   for (auto type : {ITEMHELP_TYPE::SHUFFLE, ITEMHELP_TYPE::UNDO, ITEMHELP_TYPE::SUGGEST})
     SetBoosterInteractable(BoosterOf(type));
-  SetActive(txtResultStandIn, false);
 }
 
 void GamePlayManager::SetAddScore() {
@@ -403,12 +403,6 @@ Screen* GamePlayManager::ScreenOf(const engine::Ref<GameObject>& popup, const ch
   if (!screen)
     engine::Debug::Log(std::string(name) + " is not in this scene: " + call + " skipped");
   return screen;
-}
-
-void GamePlayManager::ShowResult(const char* text) {
-  if (!txtResultStandIn) return;
-  txtResultStandIn->SetText(text);
-  txtResultStandIn->gameObject().SetActive(true);
 }
 
 void GamePlayManager::ShowTut1() {

@@ -10,7 +10,7 @@
 //
 // Popups are opened through the screens of PlayScreens.h found on the wired popup objects;
 // while a popup is missing, a call that would open it is skipped with a log line (and no state
-// change), and a win or loss is shown in txtResultStandIn. Main thread.
+// change). Main thread.
 
 #include <string>
 #include <vector>
@@ -77,8 +77,6 @@ class GamePlayManager : public engine::Component, public LevelSession {
   engine::Ref<engine::GameObject> chestPopup;
   engine::Ref<engine::GameObject> rewardPopup;
   engine::Ref<engine::GameObject> shopPopup;
-  /// The on-screen result line ("won" / "lost") shown while there are no result popups.
-  engine::Ref<engine::Text> txtResultStandIn;
 
   // State of this scene life.
   engine::Runtime<engine::Ref<engine::GameObject>> levelGame;
@@ -182,7 +180,6 @@ class GamePlayManager : public engine::Component, public LevelSession {
   template <class Screen>
   static Screen* ScreenOf(const engine::Ref<engine::GameObject>& popup, const char* name,
                           const std::string& call);
-  void ShowResult(const char* text);
   engine::Coroutine LoadLevelGame_IEnumerator();
 
   int level_ = 1;

@@ -55,8 +55,7 @@ TEST_F(AutoplayTest, FlagsOfTheBotAreRefusedWithoutIt) {
   for (const Case& c : std::vector<Case>{
            {{"--boosters"}, "--boosters only acts with --autoplay"},
            {{"--levels", "2"}, "--levels only acts with --autoplay"},
-           {{"--autoplay", "--levels", "0"}, "--levels needs a positive whole number"},
-           {{"--autoplay", "--script", "x.txt"}, "--autoplay and --script both drive the game"}}) {
+           {{"--autoplay", "--levels", "0"}, "--levels needs a positive whole number"}}) {
     SCOPED_TRACE(c.message);
     auto r = Game(c.args);
     EXPECT_EQ(r.exitCode, 2);

@@ -3,6 +3,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/ui/popups/result/LosePopup2.h"
 #include "game/ui/screens/StarGroup.h"
 #include "tests/hud/PlaySceneFixture.h"
 
@@ -54,10 +55,8 @@ TEST_F(GamePlayManagerTest, WinRaisesTheHighestLevelOnceAndNextPlaysIt) {
   EXPECT_EQ(events, (std::vector<std::string>{"level_start 3", "level_complete 3"}));
   EXPECT_EQ(Config::gameState, GAME_STATE::WIN);
   EXPECT_EQ(LumenSave::GetInt("CURR_LEVEL", 0), 9) << "an old level does not lower it";
-  EXPECT_EQ(Controller().txtResultStandIn->text(), "won");
-  EXPECT_TRUE(Controller().txtResultStandIn->gameObject().activeSelf());
   EXPECT_FALSE(Controller().btnPause->Interactable());
-  EXPECT_TRUE(Logged("winPopup is not in this scene: ShowWinPopup(3, 3, 3) skipped"));
+  EXPECT_TRUE(Controller().winPopup->activeSelf());
 
   Controller().SetNextGame();
   app.Step(2);
@@ -73,7 +72,7 @@ TEST_F(GamePlayManagerTest, ReplayPlaysTheLostLevelAgain) {
   Open(3);
   UntilPlaying();
   Controller().SetGameLose();
-  EXPECT_EQ(Controller().txtResultStandIn->text(), "lost");
+  EXPECT_TRUE(Controller().losePopup->activeSelf());
   Controller().SetReplayGame();
   app.Step(2);
   EXPECT_EQ(Controller().level(), 3);
@@ -84,7 +83,9 @@ TEST_F(GamePlayManagerTest, ContinueKeepsLockedBoostersLockedAndIsOfferedOnce) {
   GamePlayManager& c = Open(2);
   UntilPlaying();
   c.SetGameLose();
-  EXPECT_TRUE(Logged("ShowLosePopup(2, false)"));
+  ASSERT_TRUE(LosePopup2::instance);
+  EXPECT_TRUE(c.losePopup->activeSelf());
+  EXPECT_FALSE(LosePopup2::instance->isRevive);
   for (auto* button : {&c.btnPause, &c.btnUndo, &c.btnSuggest, &c.btnShuffle})
     EXPECT_FALSE((*button)->Interactable());
 
@@ -94,10 +95,9 @@ TEST_F(GamePlayManagerTest, ContinueKeepsLockedBoostersLockedAndIsOfferedOnce) {
   EXPECT_TRUE(c.btnUndo->Interactable());
   EXPECT_FALSE(c.btnSuggest->Interactable()) << "suggest opens on level 3";
   EXPECT_FALSE(c.btnShuffle->Interactable()) << "shuffle opens on level 4";
-  EXPECT_FALSE(c.txtResultStandIn->gameObject().activeSelf());
 
   c.SetGameLose();
-  EXPECT_TRUE(Logged("ShowLosePopup(2, true)")) << "a second loss offers no continue";
+  EXPECT_TRUE(LosePopup2::instance->isRevive) << "a second loss offers no continue";
   EXPECT_EQ(events.back(), "level_failed 2");
 }
 

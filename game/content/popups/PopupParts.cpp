@@ -125,11 +125,12 @@ VelaUIButton* BuildWideButton(const std::string& name, Transform& parent, Vec2 o
 }
 
 VelaUIButton* BuildIconButton(const std::string& name, Transform& parent, Vec2 offset, float side,
-                              const std::string& icon, ButtonColour colour, const PopupKit& kit) {
+                              const std::string& icon, ButtonColour colour, const PopupKit& kit,
+                              const std::string& iconName) {
   GameObject* go = Centred(name, parent, offset, {side, side});
   Sliced(go, PictureOf(colour), kButtonPictureHeight / side * 1.15f);
   VelaUIButton* button = MakeButton(go, kit);
-  BuildPicture("icon", go->transform(), {0, 3}, {side * 0.62f, side * 0.62f},
+  BuildPicture(iconName, go->transform(), {0, 3}, {side * 0.62f, side * 0.62f},
                "Sprite/Popup/" + icon);
   return button;
 }

@@ -69,11 +69,12 @@ VelaUIButton* BuildWideButton(const std::string& name, engine::Transform& parent
                               const std::string& icon = "");
 
 /// A square kit button `name` of `side` at `offset` showing the picture `icon`
-/// ("Sprite/Popup/…") on a `colour` face, with a view; the icon is the returned button's
-/// child "icon" (an Image, for switches that change it).
+/// ("Sprite/Popup/…") on a `colour` face, with a view; the icon is the button's child
+/// `iconName` (an Image, for switches that change it).
 VelaUIButton* BuildIconButton(const std::string& name, engine::Transform& parent,
                               engine::Vec2 offset, float side, const std::string& icon,
-                              ButtonColour colour, const PopupKit& kit);
+                              ButtonColour colour, const PopupKit& kit,
+                              const std::string& iconName = "icon");
 
 /// The round close button `name` on the top right corner of `panel`, with a view.
 VelaUIButton* BuildCloseButton(const std::string& name, engine::Transform& panel,
