@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Text.h"
+#include "game/content/EscapeKey.h"
 #include "game/content/SessionGate.h"
 #include "game/content/UiElements.h"
 #include "game/content/menu/GiftCodeTemplate.h"
@@ -73,9 +74,9 @@ void BuildGiftRedeem(MenuManager& menu, Transform& root) {
 }
 
 // The quit question over everything else of the menu.
-void BuildQuitConfirm(Transform& canvas) {
+QuitConfirm* BuildQuitConfirm(Transform& canvas) {
   const PopupKit kit;
-  // The question listens for Esc from an object that stays active while the question is away.
+  // The holder stays active while the question is away, as its Esc answer is read from it.
   GameObject* holder = GameObject::CreateWith<RectTransform>("quitConfirm", &canvas);
   Rt(holder).StretchToParent();
   auto* confirm = holder->AddComponent<QuitConfirm>();
@@ -88,6 +89,7 @@ void BuildQuitConfirm(Transform& canvas) {
                                      ButtonColour::Orange, kit);
   confirm->panel = popup.root;
   confirm->view = panel.view;
+  return confirm;
 }
 
 void BuildMenu() {
@@ -131,7 +133,9 @@ void BuildMenu() {
 
   Canvas* popups = CameraCanvas("PopupCanvas", "Popup", 0, {540, 960});
   BuildMenuPopups(*menu, popups->transform());
-  BuildQuitConfirm(popups->transform());
+  auto* escape = popups->gameObject().AddComponent<EscapeKey>();
+  escape->popupCanvas = &popups->transform();
+  escape->quitConfirm = BuildQuitConfirm(popups->transform());
 }
 
 }  // namespace

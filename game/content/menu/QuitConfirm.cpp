@@ -2,8 +2,6 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
-#include "engine/input/Input.h"
-#include "game/session/MenuManager.h"
 #include "game/ui/kit/VelaUIButton.h"
 #include "game/ui/kit/VelaUIView.h"
 
@@ -13,16 +11,6 @@ void QuitConfirm::Start() {
   if (btnQuit) btnQuit->OnPointerClickCallBack_Completed.Add([] { engine::Application::Quit(); });
   if (btnStay) btnStay->OnPointerClickCallBack_Completed.Add([this] { Dismiss(); });
   Dismiss();
-}
-
-void QuitConfirm::Update() {
-  if (!engine::Input::GetKeyDown("escape")) return;
-  MenuManager* menu = MenuManager::instance.get();
-  if (menu && menu->giftPanel) return;
-  if (panel && panel->activeSelf())
-    Dismiss();
-  else
-    Ask();
 }
 
 void QuitConfirm::Ask() {

@@ -1,7 +1,6 @@
 #pragma once
-// QuitConfirm: Esc at the menu asks before quitting. The first Esc shows the question; "Quit"
-// ends the game, "Stay" or a second Esc puts the question away. While the gift-code panel is
-// open its text field takes the key instead.
+// QuitConfirm: the question Esc at the menu asks before quitting (see EscapeKey). "Quit" ends
+// the game; "Stay", or Esc again, puts the question away.
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -30,7 +29,6 @@ class QuitConfirm : public engine::Component {
 
  protected:
   void Start() override;
-  void Update() override;
 };
 
 }  // namespace game::menu

@@ -1,6 +1,8 @@
 #include "game/content/popups/PlayPopups.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "game/content/EscapeKey.h"
 #include "game/content/UiElements.h"
 #include "game/content/popups/ResultPopups.h"
 #include "game/content/popups/RewardPopups.h"
@@ -14,6 +16,7 @@ void BuildPlayPopups(GamePlayManager& controller) {
   BuildResultPopups(controller, root);
   BuildRewardPopups(controller, root);
   BuildShopPopups(controller, root);
+  canvas->gameObject().AddComponent<EscapeKey>()->popupCanvas = &root;
 }
 
 }  // namespace game
