@@ -103,7 +103,7 @@ ItemShopIAP* PackEntry(Transform& list, int picture, const PopupKit& kit) {
   entry->offerIcon = BuildPicture("offerIcon", t, {kEntryLeft + 70, 4}, {104, 104},
                                   "Sprite/Shop/coins" + std::to_string(picture));
   BuildPicture("coin", t, {kEntryLeft + 148, 4}, {36, 36}, "Sprite/Popup/coin");
-  entry->txtCoinCount = BuildLabel("txtCoinCount", t, {kEntryLeft + 222, 4}, {110, 50}, "0", 32);
+  entry->txtCoinCount = BuildLabel("txtCoinCount", t, {kEntryLeft + 222, 4}, {120, 50}, "0", 28);
   VelaUIButton* buy = nullptr;
   entry->txtPrice = PricePill(buy, t, "Sprite/Shop/btn_buy", "txtPrice", "", false, kit);
   entry->btnBuy = buy;
