@@ -11,6 +11,7 @@
 #include "game/content/demo/EngineDemo.h"
 #include "game/content/sdk_sample/SdkSampleScene.h"
 #include "game/content/services_lab/ServicesLabScene.h"
+#include "game/solver/FairDealCheck.h"
 #include "game/sound/SoundServices.h"
 #include "game/ui/notices/CoinGainNotices.h"
 #include "game/ui/notices/NoticeTemplates.h"
@@ -42,6 +43,7 @@ void RegisterGameContent() {
   RegisterNoticeTemplates();
   NotificationOverlay::Install();
   InstallCoinGainNotices();
+  solver::InstallFairDealCheck();
   CreateSoundServices();
 }
 

@@ -50,8 +50,11 @@ TEST(ShippedLevels, EveryFileReadsPassesTheCheckAndSuitsTheTileMapLoader) {
   }
 }
 
-TEST(ShippedLevels, Level1IsTheHandWrittenOne) {
-  EXPECT_EQ(LoadLevelFile(LevelFile(kShipped, 1).string()), levelgen::FirstLevel());
+TEST(ShippedLevels, Level1IsTheHandWrittenOneWithItsMeasurement) {
+  LevelLayout shipped = LoadLevelFile(LevelFile(kShipped, 1).string());
+  EXPECT_TRUE(shipped.stats);
+  shipped.stats.reset();
+  EXPECT_EQ(shipped, levelgen::FirstLevel());
 }
 
 int RunCommand(const std::string& command) {
