@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -47,7 +48,7 @@ TEST(Measure, AddsDealsOnlyWhileTheIntervalStraddlesTheTarget) {
 }
 
 TEST(Tuning, TableRoundTripsAndABadLineNamesItsPlace) {
-  fs::path dir = fs::path(ORCHARD_BINARY_DIR) / "tuning-table-test";
+  fs::path dir = fs::path(ORCHARD_BINARY_DIR) / ("tuning-table-test-" + std::to_string(getpid()));
   fs::create_directories(dir);
   std::string path = (dir / "tuning.txt").string();
   std::map<int, float> table{{2, 0.015625f}, {999, 0.90625f}, {40, 0.5f}};

@@ -1,5 +1,6 @@
 #include "tools/levelgen/Tuner.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -12,6 +13,9 @@
 
 namespace levelgen {
 namespace {
+
+/// Grid steps towards the target per unit of rate the measurement misses it by.
+constexpr double kStepsPerMiss = 40;
 
 float GridDifficulty(int step) { return static_cast<float>(step) / kDifficultySteps; }
 
@@ -57,21 +61,26 @@ TunedLevel TuneLevel(int level, std::uint64_t seed, const TuneOptions& options) 
   // The first step past the target when its estimate lies nearer (the rate falls in cliffs).
   if (hiRate >= 0 && measure.target - hiRate < loRate - measure.target) lo = hi;
   TunedLevel tuned = MeasureGenerated(level, seed, GridDifficulty(lo), measure);
-  // While the measured interval leaves out the target, a step towards it (two when easing, as
-  // the rate falls off a cliff with the type count), keeping whichever measured nearer; a rate
-  // below the floor never counts as nearer.
+  // While the measured interval leaves out the target, steps towards it (more the further it
+  // is, and twice as many when easing, as the rate falls off a cliff with the type count),
+  // while each lands nearer; a rate below the floor never counts as nearer.
   auto miss = [&](const TunedLevel& t) {
     double rate = t.measurement.Rate();
     return std::abs(rate - measure.target) + (rate < FloorRate(level) ? 1.0 : 0.0);
   };
-  int at = lo;
   for (int i = 0; i < options.corrections; ++i) {
     Interval interval = tuned.measurement.RateInterval();
-    int step = interval.high < measure.target ? -2 : interval.low > measure.target ? 1 : 0;
-    at += step;
-    if (step == 0 || at < 0 || at >= bound) break;
+    double off = tuned.measurement.Rate() - measure.target;
+    int steps = std::clamp(static_cast<int>(std::lround(std::abs(off) * kStepsPerMiss)), 1, 6);
+    int step = interval.high < measure.target  ? -2 * steps
+               : interval.low > measure.target ? steps
+                                               : 0;
+    int at = std::clamp(lo + step, 0, bound - 1);
+    if (step == 0 || at == lo) break;
     TunedLevel other = MeasureGenerated(level, seed, GridDifficulty(at), measure);
-    if (miss(other) < miss(tuned)) tuned = std::move(other), lo = at;
+    if (miss(other) >= miss(tuned)) break;
+    tuned = std::move(other);
+    lo = at;
   }
   for (int retry = 0;
        retry < options.floorRetries && lo > 0 && tuned.measurement.Rate() < FloorRate(level);
