@@ -73,7 +73,7 @@ TEST(Tuning, TableRoundTripsAndABadLineNamesItsPlace) {
 TEST(StoredRates, ASampleOfTenLevelsReplaysWithinItsStoredInterval) {
   constexpr double kZ = 4.9;
   constexpr int kDeals = 50;
-  const int sample[] = {2, 9, 17, 24, 33, 45, 58, 66, 79, 90};
+  const int sample[] = {2, 9, 17, 33, 58, 79, 124, 166, 212, 226};
   std::vector<std::future<Measurement>> replays;
   std::vector<game::levels::LevelLayout> layouts;
   for (int level : sample) {
