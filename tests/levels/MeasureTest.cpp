@@ -51,11 +51,11 @@ TEST(Tuning, TableRoundTripsAndABadLineNamesItsPlace) {
   fs::path dir = fs::path(ORCHARD_BINARY_DIR) / ("tuning-table-test-" + std::to_string(getpid()));
   fs::create_directories(dir);
   std::string path = (dir / "tuning.txt").string();
-  std::map<int, float> table{{2, 0.015625f}, {999, 0.90625f}, {40, 0.5f}};
+  std::map<int, Knobs> table{{2, {0.015625f, {}}}, {999, {0.90625f, 0.5f}}, {40, {0.5f, {}}}};
   WriteTuning(path, table);
   EXPECT_EQ(ReadTuning(path), table);
   EXPECT_TRUE(ReadTuning((dir / "missing.txt").string()).empty());
-  std::ofstream(path, std::ios::app) << "41 1.5\n";
+  std::ofstream(path, std::ios::app) << "41 0.5 1.5\n";
   try {
     ReadTuning(path);
     ADD_FAILURE() << "a difficulty above 1 was read";

@@ -126,16 +126,17 @@ float PlannedDifficulty(int level) {
   return static_cast<float>(std::clamp(d, 0.0, 1.0));
 }
 
-LevelPlan PlanLevel(int level, std::uint64_t seed, std::optional<float> difficulty) {
+LevelPlan PlanLevel(int level, std::uint64_t seed, std::optional<Knobs> knobs) {
   LevelRandom random(LevelRandom::Mix(seed ^ LevelRandom::Mix(static_cast<std::uint64_t>(level))));
   LevelPlan plan;
-  // The board's size follows the level; the difficulty sets how many types share it and how
-  // deep and densely it is stacked.
+  // The board's size follows the level; the difficulty sets how many types share it, the
+  // density how deep and densely it is stacked.
   const float size = PlannedDifficulty(level);
-  plan.difficulty = std::clamp(difficulty.value_or(size), 0.0f, 1.0f);
-  float t = plan.difficulty;
+  plan.difficulty = std::clamp(knobs ? knobs->difficulty : size, 0.0f, 1.0f);
+  const float t = plan.difficulty;
+  const float dense = std::clamp(knobs && knobs->density ? *knobs->density : t, 0.0f, 1.0f);
   plan.tiles = static_cast<int>(std::lround(kFewestTiles + size * (kMostTiles - kFewestTiles)));
-  plan.layers = static_cast<int>(std::lround(2 + t * 10));
+  plan.layers = static_cast<int>(std::lround(2 + dense * 10));
   plan.types = std::clamp(static_cast<int>(std::lround(3 + t * 17)), 3, 20);
 
   // The first levels keep to the plainest families. Towers hide whole columns of faces, which
@@ -153,14 +154,14 @@ LevelPlan PlanLevel(int level, std::uint64_t seed, std::optional<float> difficul
   if (plan.shape.family == Family::kColumns || plan.shape.family == Family::kPyramidTowers)
     plan.layers = std::min(game::levels::kFloorLayerCount, plan.layers + 4);
   plan.shape.layers = plan.layers;
-  plan.shape.overlap = 0.15f + 0.8f * t;
+  plan.shape.overlap = 0.15f + 0.8f * dense;
   plan.shape.seed = (static_cast<std::uint64_t>(random.Next()) << 32) | random.Next();
   return plan;
 }
 
-LevelLayout GenerateLevel(int level, std::uint64_t seed, std::optional<float> difficulty) {
+LevelLayout GenerateLevel(int level, std::uint64_t seed, std::optional<Knobs> knobs) {
   if (level == 1) return FirstLevel();
-  LevelPlan plan = PlanLevel(level, seed, difficulty);
+  LevelPlan plan = PlanLevel(level, seed, knobs);
   LevelRandom random(plan.shape.seed ^ 0x5EED);
   // A board with a handful of open tiles leaves the player no choice: draw again, a little
   // shallower, until enough tiles start open and the count is near the plan (or keep the best).

@@ -31,13 +31,22 @@ struct LevelPlan {
 
 /// The difficulty the untuned curve gives `level` (2–1000).
 float PlannedDifficulty(int level);
-/// The plan of `level` (2–1000) at `difficulty` (0–1; the untuned curve when not given): the
-/// type count, depth and overlap grow with it; the tile count, family and seeds come from the
+
+/// What the tuner turns: the type count follows `difficulty` (the coarse knob, in cliffs); the
+/// depth and the overlap follow `density` (the fine knob), or the difficulty without one.
+struct Knobs {
+  float difficulty = 0;
+  std::optional<float> density;
+
+  bool operator==(const Knobs&) const = default;
+};
+/// The plan of `level` (2–1000) at `knobs` (0–1 each; the untuned curve when not given): the
+/// type count, depth and overlap grow with them; the tile count, family and seeds come from the
 /// level alone.
-LevelPlan PlanLevel(int level, std::uint64_t seed, std::optional<float> difficulty = {});
+LevelPlan PlanLevel(int level, std::uint64_t seed, std::optional<Knobs> knobs = {});
 /// Level `level` (1–1000); the layout passes CheckLevelLayout.
 game::levels::LevelLayout GenerateLevel(int level, std::uint64_t seed,
-                                        std::optional<float> difficulty = {});
+                                        std::optional<Knobs> knobs = {});
 /// Tiles of the board (level 1's guided tiles included) that nothing covers at the start.
 int OpenTiles(const game::levels::LevelLayout& layout);
 /// The hand-written first level.

@@ -1,14 +1,14 @@
 // levelgen: writes the game's level files, tunes and measures them, and checks them.
 //
 //   levelgen [--seed N] [--out DIR] [--tuning FILE]
-//       writes DIR/Level1.json … Level1000.json (default assets/DM_Level) at the difficulties of
+//       writes DIR/Level1.json … Level1000.json (default assets/DM_Level) at the knobs of
 //       the tuning table (default tools/levelgen/tuning.txt; the untuned curve for levels it
 //       lacks), keeping the stats of a file whose level comes out unchanged, checks every file
 //       and prints one line per level
 //   levelgen --tune [--from A] [--to B] [--jobs N] [--resume] [--seed N] [--out DIR] [--tuning
 //   FILE]
 //       tunes levels A–B (default 1–1000) to the target curve on N threads, writing each level's
-//       file with its stats and its difficulty into the table as it finishes; --resume skips
+//       file with its stats and its knobs into the table as it finishes; --resume skips
 //       levels the table holds whose file carries stats, so a stopped run goes on where it was;
 //       --retune tunes again only the levels whose stored interval leaves out their target or
 //       whose rate is below their band's floor
@@ -99,10 +99,9 @@ void WriteLevel(const fs::path& dir, const levels::LevelLayout& layout) {
   fs::rename(temporary, path);
 }
 
-std::string_view FamilyOf(int level, std::uint64_t seed, std::optional<float> difficulty) {
-  return level == 1
-             ? "hand-written"
-             : levelgen::FamilyName(levelgen::PlanLevel(level, seed, difficulty).shape.family);
+std::string_view FamilyOf(int level, std::uint64_t seed, std::optional<levelgen::Knobs> knobs) {
+  return level == 1 ? "hand-written"
+                    : levelgen::FamilyName(levelgen::PlanLevel(level, seed, knobs).shape.family);
 }
 
 // One line about a level: how big it is, how much of it starts covered and how it measured.
@@ -140,7 +139,7 @@ bool OnCurve(int level, const levels::LevelStats& stats) {
          stats.clearRate >= levelgen::FloorRate(level);
 }
 
-std::optional<float> TunedDifficulty(const std::map<int, float>& table, int level) {
+std::optional<levelgen::Knobs> TunedKnobs(const std::map<int, levelgen::Knobs>& table, int level) {
   auto it = table.find(level);
   return it == table.end() ? std::nullopt : std::optional(it->second);
 }
@@ -152,31 +151,31 @@ int WriteAll(const Options& o) {
     std::cerr << "levelgen: cannot create " << o.out.string() << ": " << error.message() << "\n";
     return 1;
   }
-  std::map<int, float> table = levelgen::ReadTuning(o.tuning);
+  std::map<int, levelgen::Knobs> table = levelgen::ReadTuning(o.tuning);
   for (int level = 1; level <= levelgen::kLevelCount; ++level) {
-    std::optional<float> difficulty = TunedDifficulty(table, level);
-    levels::LevelLayout layout = levelgen::GenerateLevel(level, o.seed, difficulty);
+    std::optional<levelgen::Knobs> knobs = TunedKnobs(table, level);
+    levels::LevelLayout layout = levelgen::GenerateLevel(level, o.seed, knobs);
     if (auto stored = StoredLevel(o.out, level)) {
       levels::LevelLayout unmeasured = *stored;
       unmeasured.stats.reset();
       if (unmeasured == layout) layout.stats = stored->stats;
     }
     WriteLevel(o.out, layout);
-    std::cout << Describe(layout, FamilyOf(level, o.seed, difficulty)) << "\n";
+    std::cout << Describe(layout, FamilyOf(level, o.seed, knobs)) << "\n";
   }
   return CheckAll(o.out);
 }
 
 // Tunes or measures one level and writes its file (and its table line) under `lock`.
-void RunLevel(const Options& o, int level, std::map<int, float>& table, std::mutex& lock,
+void RunLevel(const Options& o, int level, std::map<int, levelgen::Knobs>& table, std::mutex& lock,
               std::chrono::steady_clock::time_point start, const levelgen::TuneOptions& tune) {
-  std::optional<float> difficulty;
+  std::optional<levelgen::Knobs> knobs;
   {
     std::lock_guard guard(lock);
-    difficulty = TunedDifficulty(table, level);
+    knobs = TunedKnobs(table, level);
   }
   auto stored = StoredLevel(o.out, level);
-  if (o.command == "tune" && o.resume && difficulty && stored && stored->stats) return;
+  if (o.command == "tune" && o.resume && knobs && stored && stored->stats) return;
   if (o.command == "tune" && o.retune && stored && stored->stats && OnCurve(level, *stored->stats))
     return;
   levelgen::TunedLevel done;
@@ -192,18 +191,18 @@ void RunLevel(const Options& o, int level, std::map<int, float>& table, std::mut
   std::lock_guard guard(lock);
   WriteLevel(o.out, done.layout);
   if (o.command == "tune" && level > 1) {
-    table[level] = done.difficulty;
+    table[level] = done.knobs;
     levelgen::WriteTuning(o.tuning, table);
   }
   std::printf("%s (%.0f s)\n",
-              Describe(done.layout, FamilyOf(level, o.seed, TunedDifficulty(table, level))).c_str(),
+              Describe(done.layout, FamilyOf(level, o.seed, TunedKnobs(table, level))).c_str(),
               seconds);
   std::fflush(stdout);
 }
 
 // Tunes or measures levels from–to on the pool, writing each file (and table line) as it is done.
 int RunLevels(const Options& o) {
-  std::map<int, float> table = levelgen::ReadTuning(o.tuning);
+  std::map<int, levelgen::Knobs> table = levelgen::ReadTuning(o.tuning);
   std::mutex lock;
   auto start = std::chrono::steady_clock::now();
   levelgen::TuneOptions tune;
