@@ -18,10 +18,12 @@
 #include "game/board/ItemTileSlot.h"
 #include "game/board/LevelSession.h"
 #include "game/board/rules/BoardDeal.h"
+#include "game/board/rules/DealCheck.h"
 #include "game/board/rules/ShuffleRules.h"
 #include "game/board/rules/SlotBarRules.h"
 #include "game/board/rules/SuggestCascade.h"
 #include "game/profile/Config.h"
+#include "game/profile/DevicePrefs.h"
 
 namespace game {
 
@@ -110,7 +112,16 @@ void GameLevelManager::ReadDataTileMap() {
 void GameLevelManager::GenerateItemData() {
   const int n = int(listItemTileDatas.size());
   Debug::Log("GenerateItemDataGenerateItemData:" + std::to_string(n));
-  if (!DealItems(listItemTileDatas, listItemDataOnMaps, BoardRandom())) {
+  std::vector<std::array<float, 2>> layerOffsets;
+  for (const auto& floor : listFloors) {
+    engine::Vec3 at = floor ? floor->localPosition() : engine::Vec3{};
+    layerOffsets.push_back({at.x, at.y});
+  }
+  const DealCheck none;
+  int redeals = DealItemsFairly(listItemTileDatas, listItemDataOnMaps, BoardRandom(), layerOffsets,
+                                FairDealsEnabled() ? InstalledDealCheck() : none);
+  if (redeals > 0) Debug::Log("Fair deal: dealt again " + std::to_string(redeals) + " times");
+  if (redeals < 0) {
     if (n % 3 != 0)
       Debug::LogError("Số phần tử phải là x3: " + std::to_string(n));
     else

@@ -21,6 +21,7 @@
 #include "game/services/LumenGiftPanel.h"
 #include "game/services/LumenSdk.h"
 #include "game/session/ServicesLink.h"
+#include "game/solver/FairDealCheck.h"
 #include "game/sound/SoundServices.h"
 #include "game/ui/notices/CoinGainNotices.h"
 #include "game/ui/notices/NoticeTemplates.h"
@@ -75,6 +76,7 @@ void RegisterGameContent() {
   RegisterNoticeTemplates();
   NotificationOverlay::Install();
   InstallCoinGainNotices();
+  solver::InstallFairDealCheck();
   CreateSoundServices();
   menu::MinimisePause::Install();
   LinkServices();

@@ -93,7 +93,18 @@ LevelStats ReadStats(const Json& data) {
   if (!data.is_object()) Fail("stats", "must be an object, not " + data.dump());
   const Json& rate = Member(data, "clearRate", "stats");
   if (!rate.is_number()) Fail("stats.clearRate", "must be a number, not " + rate.dump());
-  return {rate.get<double>(), Int(Member(data, "deals", "stats"), "stats.deals")};
+  LevelStats stats{rate.get<double>(), Int(Member(data, "deals", "stats"), "stats.deals")};
+  auto optional = [&](const char* name, double& field) {
+    auto it = data.find(name);
+    if (it == data.end()) return;
+    if (!it->is_number()) Fail(std::string("stats.") + name, "must be a number, not " + it->dump());
+    field = it->get<double>();
+  };
+  optional("rateLow", stats.rateLow);
+  optional("rateHigh", stats.rateHigh);
+  optional("solvable", stats.solvable);
+  optional("unknown", stats.unknown);
+  return stats;
 }
 
 // A float written by its shortest decimal form, so 0.6f is stored as 0.6 and not as
@@ -137,7 +148,9 @@ OrderedJson Ordered(const LevelLayout& layout) {
                    {"listXReward_Value", List(c.listXReward_Value)},
                    {"listXReward_Percent", List(c.listXReward_Percent)}};
   if (layout.stats)
-    out["stats"] = {{"clearRate", layout.stats->clearRate}, {"deals", layout.stats->deals}};
+    out["stats"] = {{"clearRate", layout.stats->clearRate}, {"deals", layout.stats->deals},
+                    {"rateLow", layout.stats->rateLow},     {"rateHigh", layout.stats->rateHigh},
+                    {"solvable", layout.stats->solvable},   {"unknown", layout.stats->unknown}};
   return out;
 }
 

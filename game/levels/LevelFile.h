@@ -5,9 +5,11 @@
 //   {"level": 12, "items": [3, 7, 12], "position": [0.0, 1.8], "scale": 1.0,
 //    "layers": [{"name": "Floor1", "offset": [0.0, 0.0], "cells": [[-1, 0], [0, 0]]}, …],
 //    "config": {"timeA": 5, "listScrore_Stars": [0, 25, 50, 75], …},
-//    "stats": {"clearRate": 0.99, "deals": 50}}
+//    "stats": {"clearRate": 0.99, "deals": 50, "rateLow": 0.95, "rateHigh": 1.0,
+//              "solvable": 1.0, "unknown": 0.0}}
 //
-// "config" and "stats" may be left out (the defaults of LevelConfig; no stats). Reading checks
+// "config" and "stats" may be left out (the defaults of LevelConfig; no stats), and so may every
+// stats member after "deals" (0). Reading checks
 // the shape; CheckLevelLayout checks the rules a playable level keeps.
 
 #include <nlohmann/json.hpp>

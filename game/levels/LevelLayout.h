@@ -39,6 +39,10 @@ struct LevelConfig {
 struct LevelStats {
   double clearRate = 0;  ///< share of deals cleared, 0–1
   int deals = 0;         ///< deals played to measure it
+  double rateLow = 0;    ///< the Wilson 95 % interval of the clear rate
+  double rateHigh = 0;
+  double solvable = 0;  ///< share of deals a solver that sees every face proved solvable
+  double unknown = 0;   ///< share it gave up on within its node cap
 
   bool operator==(const LevelStats&) const = default;
 };

@@ -40,6 +40,9 @@ BoardState::BoardState(const SolverBoard& board, std::vector<int> types)
     if (hiddenQuarters_[tile] < 4) ++shownOf_[types_[tile]];
     if (coverCount_[tile] == 0) SetOpen(tile, true);
   }
+  frees_.assign(n, 0);
+  for (int tile = 0; tile < n; ++tile)
+    if (coverCount_[tile] == 1) ++frees_[board.coveredBy[tile].front()];
   for (int type : board.bar) {
     ++barSize_;
     ++barCount_[type];
@@ -61,11 +64,10 @@ void BoardState::SetOpen(int tile, bool open) {
   }
 }
 
-int BoardState::Frees(int tile) const {
-  int freed = 0;
-  for (int lower : board_->covers[tile])
-    if (coverCount_[lower] == 1) ++freed;
-  return freed;
+int BoardState::LastCover(int tile) const {
+  for (int upper : board_->coveredBy[tile])
+    if (!removed_[upper]) return upper;
+  return -1;
 }
 
 void BoardState::Take(int tile) {
@@ -77,8 +79,14 @@ void BoardState::Take(int tile) {
   --tilesLeft_;
   --remaining_[type];
   --shownOf_[type];
-  for (int lower : board_->covers[tile])
-    if (--coverCount_[lower] == 0) SetOpen(lower, true);
+  // A tile left under one cover makes that cover free one more; the taken tile keeps its count,
+  // which holds again once it is put back.
+  for (int lower : board_->covers[tile]) {
+    if (--coverCount_[lower] == 0)
+      SetOpen(lower, true);
+    else if (coverCount_[lower] == 1)
+      ++frees_[LastCover(lower)];
+  }
   for (auto [lower, q] : board_->hides[tile])
     if (--quarterShade_[lower][q] == 0 && hiddenQuarters_[lower]-- == 4) ++shownOf_[types_[lower]];
   if (barCount_[type] == 2) {
@@ -101,8 +109,13 @@ void BoardState::Untake(int tile) {
   }
   for (auto [lower, q] : board_->hides[tile])
     if (quarterShade_[lower][q]++ == 0 && ++hiddenQuarters_[lower] == 4) --shownOf_[types_[lower]];
-  for (int lower : board_->covers[tile])
-    if (coverCount_[lower]++ == 0) SetOpen(lower, false);
+  for (int lower : board_->covers[tile]) {
+    if (coverCount_[lower] == 0)
+      SetOpen(lower, false);
+    else if (coverCount_[lower] == 1)
+      --frees_[LastCover(lower)];  // `tile` still counts as removed here
+    ++coverCount_[lower];
+  }
   ++shownOf_[type];
   ++remaining_[type];
   ++tilesLeft_;

@@ -31,7 +31,7 @@ class BoardState {
   const std::vector<int>& OpenTiles() const { return open_; }
 
   /// How many tiles taking `tile` would open.
-  int Frees(int tile) const;
+  int Frees(int tile) const { return frees_[tile]; }
   /// Tiles that `tile` covers.
   const std::vector<int>& CoversOf(int tile) const { return board_->covers[tile]; }
 
@@ -50,11 +50,14 @@ class BoardState {
 
  private:
   void SetOpen(int tile, bool open);
+  /// The one tile on the board still covering `tile`, which has a cover count of one.
+  int LastCover(int tile) const;
 
   const SolverBoard* board_;
   std::vector<int> types_;
   std::vector<char> removed_;
   std::vector<int> coverCount_;
+  std::vector<int> frees_;  ///< per tile on the board: tiles below it with no other cover
   std::vector<int> hiddenQuarters_;
   std::vector<std::array<int, 4>> quarterShade_;
   std::vector<int> open_;

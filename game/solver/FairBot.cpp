@@ -75,21 +75,30 @@ FairChoice FairBotChoose(const SolverBoard& board, const FairBotOptions& options
   if (ranked.size() == 1) return {ranked.front().second};
 
   std::mt19937_64 random(options.seed);
-  // Wins first; among moves that win as often, the one whose playouts got furthest.
+  // Wins first; among moves that win as often, the one whose playouts got furthest. A move that
+  // could not catch up with the leader even by winning every sample left is dropped, and the
+  // sampling stops once one move is left: the choice is the one all samples would give.
   std::vector<int> wins(ranked.size(), 0), progress(ranked.size(), 0);
-  for (int sample = 0; sample < options.samples; ++sample) {
+  std::vector<std::size_t> alive(ranked.size());
+  for (std::size_t c = 0; c < ranked.size(); ++c) alive[c] = c;
+  int played = 0;
+  while (played < options.samples && alive.size() > 1) {
     const BoardState filled(board, FillUnknownFaces(board, faces, random));
-    for (std::size_t c = 0; c < ranked.size(); ++c) {
+    for (std::size_t c : alive) {
       BoardState playout = filled;
       playout.Take(ranked[c].second);
       if (!playout.Lost() && PlayOut(playout)) ++wins[c];
       progress[c] += board.TileCount() - playout.TilesLeft();
     }
+    ++played;
+    int lead = 0;
+    for (std::size_t c : alive) lead = std::max(lead, wins[c]);
+    std::erase_if(alive, [&](std::size_t c) { return wins[c] + options.samples - played < lead; });
   }
-  std::size_t best = 0;
-  for (std::size_t c = 1; c < ranked.size(); ++c)
+  std::size_t best = alive.front();
+  for (std::size_t c : alive)
     if (std::pair(wins[c], progress[c]) > std::pair(wins[best], progress[best])) best = c;
-  return {ranked[best].second, wins[best], options.samples};
+  return {ranked[best].second, wins[best], played};
 }
 
 int FairBotMove(const SolverBoard& board, const FairBotOptions& options) {

@@ -33,7 +33,8 @@ std::vector<int> FillUnknownFaces(const SolverBoard& board, std::vector<int> fac
 struct FairChoice {
   /// The open tile to take; −1 when no tile is open.
   int tile = -1;
-  /// Playouts of that move that cleared the board, of how many (0 when it was the only move).
+  /// Playouts of that move that cleared the board, of how many (0 when it was the only move;
+  /// fewer than the samples once every other move fell too far behind to catch up).
   int wins = 0;
   int playouts = 0;
 };

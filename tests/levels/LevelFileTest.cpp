@@ -247,7 +247,7 @@ TEST(LevelFile, WritingAndReadingBackKeepsEveryField) {
   layout.config.timeA = 4.5f;
   layout.config.listScrore_Stars = {0, 30, 60, 90};
   layout.config.listXReward_Percent = {40, 30, 20, 10};
-  layout.stats = LevelStats{0.75, 40};
+  layout.stats = LevelStats{0.75, 40, 0.6047, 0.8577, 0.925, 0.025};
   layout.layers[1].offset = {-1.8f, 0.6f};
 
   EXPECT_EQ(ReadLevelLayout(WriteLevelLayout(layout)), layout);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -50,8 +51,11 @@ TEST(ShippedLevels, EveryFileReadsPassesTheCheckAndSuitsTheTileMapLoader) {
   }
 }
 
-TEST(ShippedLevels, Level1IsTheHandWrittenOne) {
-  EXPECT_EQ(LoadLevelFile(LevelFile(kShipped, 1).string()), levelgen::FirstLevel());
+TEST(ShippedLevels, Level1IsTheHandWrittenOneWithItsMeasurement) {
+  LevelLayout shipped = LoadLevelFile(LevelFile(kShipped, 1).string());
+  EXPECT_TRUE(shipped.stats);
+  shipped.stats.reset();
+  EXPECT_EQ(shipped, levelgen::FirstLevel());
 }
 
 int RunCommand(const std::string& command) {
@@ -64,9 +68,13 @@ TEST(ShippedLevels, LevelgenCheckPassesTheShippedFolder) {
 }
 
 TEST(ShippedLevels, LevelgenCheckFailsWithOneLinePerProblem) {
-  fs::path dir = fs::path(ORCHARD_BINARY_DIR) / "levelgen-check-test";
+  // A folder of this process's own, holding the level files alone: runs side by side, and a
+  // level being rewritten meanwhile, never meet.
+  fs::path dir = fs::path(ORCHARD_BINARY_DIR) / ("levelgen-check-test-" + std::to_string(getpid()));
   fs::remove_all(dir);
-  fs::copy(kShipped, dir);
+  fs::create_directories(dir);
+  for (int level = 1; level <= levelgen::kLevelCount; ++level)
+    fs::copy_file(LevelFile(kShipped, level), LevelFile(dir, level));
   LevelLayout five = LoadLevelFile(LevelFile(dir, 5).string());
   five.layers[0].cells.pop_back();  // the count is no longer a multiple of 3
   std::ofstream(LevelFile(dir, 5)) << FormatLevelFile(five);

@@ -4,43 +4,12 @@
 
 #include "SolverFixtures.h"
 #include "game/solver/FairBot.h"
+#include "game/solver/FairGame.h"
 
 namespace game::solver {
 namespace {
 
 using levels::TilePlace;
-
-/// A game played by the fair bot alone: the board is read afresh before every move, as the
-/// bot reads the scene.
-class FairGame {
- public:
-  FairGame(const levels::LevelLayout& layout, std::vector<int> faces)
-      : places_(levels::BoardTilePlaces(layout)), faces_(std::move(faces)), items_(layout.items) {}
-
-  SolverBoard Board() const {
-    SolverBoard board = MakeSolverBoard(places_, faces_);
-    board.bar = bar_;
-    board.levelItems = items_;
-    return board;
-  }
-
-  /// Takes `tile` of Board(); false when the bar fills.
-  bool Take(int tile) {
-    int type = faces_[tile];
-    places_.erase(places_.begin() + tile);
-    faces_.erase(faces_.begin() + tile);
-    bar_.push_back(type);
-    if (std::count(bar_.begin(), bar_.end(), type) == 3) std::erase(bar_, type);
-    return bar_.size() < kBarCells;
-  }
-  bool Cleared() const { return places_.empty() && bar_.empty(); }
-
- private:
-  std::vector<TilePlace> places_;
-  std::vector<int> faces_;
-  std::vector<int> bar_;
-  std::vector<int> items_;
-};
 
 TEST(FairBotTest, OnlyEverTakesOpenTilesAndClearsEasyLevels) {
   for (int level : {1, 2, 3, 4, 5, 30}) {

@@ -118,35 +118,50 @@ int OpenTiles(const LevelLayout& layout) {
   return open;
 }
 
-LevelPlan PlanLevel(int level, std::uint64_t seed) {
-  LevelRandom random(LevelRandom::Mix(seed ^ LevelRandom::Mix(static_cast<std::uint64_t>(level))));
-  LevelPlan plan;
+float PlannedDifficulty(int level) {
   // Quick growth early, flattening later; every tenth level a step up, the next one a rest.
   double d = 0.93 * std::pow((level - 2) / 998.0, 0.65);
   if (level % 10 == 0) d = d * 1.15 + 0.01;
   if (level % 10 == 1) d *= 0.82;
-  plan.difficulty = static_cast<float>(std::clamp(d, 0.0, 1.0));
-  float t = plan.difficulty;
-  plan.tiles = static_cast<int>(std::lround(kFewestTiles + t * (kMostTiles - kFewestTiles)));
-  plan.layers = static_cast<int>(std::lround(2 + t * 10));
+  return static_cast<float>(std::clamp(d, 0.0, 1.0));
+}
+
+LevelPlan PlanLevel(int level, std::uint64_t seed, std::optional<Knobs> knobs) {
+  LevelRandom random(LevelRandom::Mix(seed ^ LevelRandom::Mix(static_cast<std::uint64_t>(level))));
+  LevelPlan plan;
+  // The board's size follows the level; the difficulty sets how many types share it, the
+  // density how deep and densely it is stacked.
+  const float size = PlannedDifficulty(level);
+  plan.difficulty = std::clamp(knobs ? knobs->difficulty : size, 0.0f, 1.0f);
+  const float t = plan.difficulty;
+  const float dense = std::clamp(knobs && knobs->density ? *knobs->density : t, 0.0f, 1.0f);
+  plan.tiles = static_cast<int>(std::lround(kFewestTiles + size * (kMostTiles - kFewestTiles)));
+  plan.layers = static_cast<int>(std::lround(2 + dense * 10));
   plan.types = std::clamp(static_cast<int>(std::lround(3 + t * 17)), 3, 20);
 
-  // The first levels keep to the plainest families; the rest use every one.
-  int families = level < 20 ? 3 : kFamilyCount;
+  // The first levels keep to the plainest families. Towers hide whole columns of faces, which
+  // makes a level more luck than play: they come late and seldom.
   constexpr Family plain[] = {Family::kPyramid, Family::kMirror, Family::kRings};
-  int pick = random.Below(families);
-  plan.shape.family = level < 20 ? plain[pick] : static_cast<Family>(pick);
+  constexpr Family open[] = {Family::kPyramid, Family::kMirror, Family::kRings, Family::kHeaps,
+                             Family::kHeapInRing};
+  constexpr Family towers[] = {Family::kColumns, Family::kPyramidTowers};
+  if (level < 20)
+    plan.shape.family = plain[random.Below(3)];
+  else if (level >= kFirstTowerLevel && random.Chance(kTowerShare))
+    plan.shape.family = towers[random.Below(2)];
+  else
+    plan.shape.family = open[random.Below(5)];
   if (plan.shape.family == Family::kColumns || plan.shape.family == Family::kPyramidTowers)
     plan.layers = std::min(game::levels::kFloorLayerCount, plan.layers + 4);
   plan.shape.layers = plan.layers;
-  plan.shape.overlap = 0.15f + 0.8f * t;
+  plan.shape.overlap = 0.15f + 0.8f * dense;
   plan.shape.seed = (static_cast<std::uint64_t>(random.Next()) << 32) | random.Next();
   return plan;
 }
 
-LevelLayout GenerateLevel(int level, std::uint64_t seed) {
+LevelLayout GenerateLevel(int level, std::uint64_t seed, std::optional<Knobs> knobs) {
   if (level == 1) return FirstLevel();
-  LevelPlan plan = PlanLevel(level, seed);
+  LevelPlan plan = PlanLevel(level, seed, knobs);
   LevelRandom random(plan.shape.seed ^ 0x5EED);
   // A board with a handful of open tiles leaves the player no choice: draw again, a little
   // shallower, until enough tiles start open and the count is near the plan (or keep the best).

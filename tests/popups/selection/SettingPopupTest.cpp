@@ -6,10 +6,10 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/io/PlayerPrefs.h"
 #include "game/profile/Config.h"
+#include "game/profile/DevicePrefs.h"
 #include "game/sound/MusicManager.h"
 #include "game/sound/SoundManager.h"
 #include "game/sound/SoundServices.h"
-#include "game/ui/popups/selection/FairDeals.h"
 #include "game/ui/popups/selection/SettingPopup.h"
 #include "tests/popups/selection/SelectionScene.h"
 
@@ -94,7 +94,7 @@ TEST_F(SettingPopupTest, MusicOffStopsAtOnceAndOnPlaysAgain) {
 TEST_F(SettingPopupTest, FairDealsIsADevicePreferenceSavedAtOnce) {
   Open();
   Toggle("btnFairDeals");
-  EXPECT_TRUE(GetFairDeals());
+  EXPECT_TRUE(FairDealsEnabled());
   EXPECT_EQ(popup->icon_FairDeals->sprite, popup->sprite_FairDealsOn);
   engine::PlayerPrefs::Reload();  // what the next start reads
   EXPECT_EQ(engine::PlayerPrefs::GetInt(kFairDealsKey, -1), 1);

@@ -2,10 +2,10 @@
 
 #include "engine/core/GameObject.h"
 #include "game/profile/Config.h"
+#include "game/profile/DevicePrefs.h"
 #include "game/services/LumenSdk.h"
 #include "game/sound/MusicManager.h"
 #include "game/sound/SoundManager.h"
-#include "game/ui/popups/selection/FairDeals.h"
 #include "game/ui/popups/selection/PopupSteps.h"
 
 namespace game {
@@ -63,7 +63,7 @@ void SettingPopup::TouchMusic() {
 }
 
 void SettingPopup::TouchFairDeals() {
-  SetFairDeals(!GetFairDeals());
+  SetFairDealsEnabled(!FairDealsEnabled());
   ShowIcons();
 }
 
@@ -79,7 +79,7 @@ void SettingPopup::TouchClose() {
 void SettingPopup::ShowIcons() {
   ShowIcon(icon_Sound.get(), Config::isSound, sprite_SoundOn, sprite_SoundOff);
   ShowIcon(icon_Music.get(), Config::isMusic, sprite_MusicOn, sprite_MusicOff);
-  ShowIcon(icon_FairDeals.get(), GetFairDeals(), sprite_FairDealsOn, sprite_FairDealsOff);
+  ShowIcon(icon_FairDeals.get(), FairDealsEnabled(), sprite_FairDealsOn, sprite_FairDealsOff);
 }
 
 }  // namespace game
