@@ -37,15 +37,12 @@ struct Group {
   std::function<std::vector<ArtPicture>()> draw;
 };
 
-const Group kGroups[] = {{"board", DrawBoardArt},
-                         {"HUD", DrawHudArt},
-                         {"menu", DrawMenuArt},
-                         {"popup", DrawPopupArt},
-                         {"fruit item", DrawFruitArt},
-                         {"level list and settings", DrawSelectionArt},
-                         {"shop", DrawShopArt},
-                         {"test item", DrawTestArt},
-                         {"reward", DrawRewardArt}};
+const Group kGroups[] = {
+    {"board", DrawBoardArt},      {"HUD", DrawHudArt},
+    {"menu", DrawMenuArt},        {"popup", DrawPopupArt},
+    {"fruit item", DrawFruitArt}, {"level list and settings", DrawSelectionArt},
+    {"shop", DrawShopArt},        {"test item", DrawTestArt},
+    {"reward", DrawRewardArt}};
 
 std::vector<Pixels> ToPixels(const std::vector<ArtPicture>& pictures) {
   std::vector<Pixels> out;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/render/Sprite.h"
+#include "game/art/ArtStyle.h"
 #include "game/art/Painter.h"
 
 namespace game::art {
@@ -23,6 +24,16 @@ struct StickerColours {
   engine::Color base;
   engine::Color lip;
 };
+
+/// The house's stickers, one set of colours per face colour.
+namespace sticker {
+inline constexpr StickerColours kCream{palette::kCreamLight, palette::kCream, palette::kSand};
+inline constexpr StickerColours kOrange{Hex(0xFFC766), palette::kOrange, palette::kOrangeDark};
+inline constexpr StickerColours kWood{Hex(0xD09260), palette::kWood, palette::kWoodDark};
+inline constexpr StickerColours kGreen{Hex(0x8DDB6A), palette::kGreen, palette::kGreenDark};
+inline constexpr StickerColours kGold{Hex(0xFFE27A), palette::kGold, palette::kGoldDark};
+inline constexpr StickerColours kRed{Hex(0xFF8A70), palette::kRed, palette::kRedDark};
+}  // namespace sticker
 
 /// A sticker of outline `face`: the ink rim around face and lip, the lip `radius::kLip` below,
 /// the lit face and a thin gloss along its top. Everything stays within face grown by the rim,

@@ -13,10 +13,6 @@ using engine::Vec2;
 
 namespace {
 
-constexpr StickerColours kOrangeSticker{Hex(0xFFC766), palette::kOrange, palette::kOrangeDark};
-constexpr StickerColours kCreamSticker{palette::kCreamLight, palette::kCream, palette::kSand};
-constexpr StickerColours kWoodSticker{Hex(0xD09260), palette::kWood, palette::kWoodDark};
-
 // An arrow head: a triangle with its tip at `tip`, pointing along `direction` (unit).
 Shape ArrowHead(Vec2 tip, Vec2 direction, float length, float halfWidth) {
   const Vec2 base = tip - direction * length;
@@ -26,7 +22,7 @@ Shape ArrowHead(Vec2 tip, Vec2 direction, float length, float halfWidth) {
 
 ArtPicture BoosterButton() {
   Painter p(160, 170);
-  DrawSticker(p, Circle({80, 78}, 70), kOrangeSticker);
+  DrawSticker(p, Circle({80, 78}, 70), sticker::kOrange);
   return Finish("Sprite/HUD/btn_booster", p);
 }
 
@@ -75,7 +71,7 @@ ArtPicture ShuffleIcon() {
 
 ArtPicture PauseButton() {
   Painter p(120, 130);
-  DrawSticker(p, RoundedRect({6, 6, 108, 108}, radius::kTile + 6), kOrangeSticker);
+  DrawSticker(p, RoundedRect({6, 6, 108, 108}, radius::kTile + 6), sticker::kOrange);
   DrawGlyph(p, Union(RoundedRect({36, 32, 18, 56}, 6), RoundedRect({66, 32, 18, 56}, 6)),
             palette::kWhite);
   return Finish("Sprite/HUD/btn_pause", p);
@@ -130,7 +126,7 @@ ArtPicture Footer() {
 
 ArtPicture LevelCaption() {
   Painter p(300, 100);
-  DrawSticker(p, RoundedRect({6, 6, 288, 78}, 39), kWoodSticker);
+  DrawSticker(p, RoundedRect({6, 6, 288, 78}, 39), sticker::kWood);
   return Finish("Sprite/HUD/level_caption", p, {0.5f, 0.5f}, {48, 0, 48, 0});
 }
 
@@ -168,7 +164,7 @@ ArtPicture StarPicture(const char* path, const StickerColours& colours) {
 
 ArtPicture TutorialPanel() {
   Painter p(360, 180);
-  DrawSticker(p, RoundedRect({6, 6, 348, 156}, radius::kPanel), kCreamSticker);
+  DrawSticker(p, RoundedRect({6, 6, 348, 156}, radius::kPanel), sticker::kCream);
   const float slice = radius::kSlice + 4;
   return Finish("Sprite/HUD/tut_panel", p, {0.5f, 0.5f}, {slice, slice, slice, slice});
 }

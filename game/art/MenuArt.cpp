@@ -14,12 +14,6 @@ using engine::Vec2;
 
 namespace {
 
-constexpr StickerColours kGreenSticker{Hex(0x8DDB6A), palette::kGreen, palette::kGreenDark};
-constexpr StickerColours kOrangeSticker{Hex(0xFFC766), palette::kOrange, palette::kOrangeDark};
-constexpr StickerColours kWoodSticker{Hex(0xD09260), palette::kWood, palette::kWoodDark};
-constexpr StickerColours kCreamSticker{palette::kCreamLight, palette::kCream, palette::kSand};
-constexpr StickerColours kGoldSticker{Hex(0xFFE27A), palette::kGold, palette::kGoldDark};
-
 constexpr Color kLeaf = Hex(0x6FBF4A);
 constexpr Color kLeafDark = Hex(0x3F8F34);
 
@@ -78,7 +72,7 @@ ArtPicture Logo() {
   Painter p(440, 260);
   DrawFruitTrio(p, {70, 0}, 300, 150);
   const Shape ribbon = RoundedRect({10, 140, 420, 100}, 44);
-  DrawSticker(p, ribbon, kWoodSticker);
+  DrawSticker(p, ribbon, sticker::kWood);
   p.Fill(RoundedRect({28, 152, 384, 72}, 36), Color{1, 1, 1, 0.08f});
   return Finish("Sprite/Menu/logo", p);
 }
@@ -139,7 +133,7 @@ ArtPicture Chest() {
   p.Fill(RoundedRect({18, 52, 104, 10}, 3), Paint(palette::kGold, palette::kGoldDark, 52, 62));
   for (float x : {34.0f, 106.0f})
     p.Fill(RoundedRect({x - 5, 18, 10, 94}, 3), Paint(palette::kGold, palette::kGoldDark, 18, 112));
-  DrawSticker(p, RoundedRect({58, 50, 24, 26}, 7), kGoldSticker);
+  DrawSticker(p, RoundedRect({58, 50, 24, 26}, 7), sticker::kGold);
   p.Fill(Circle({70, 62}, 4), palette::kInk);
   return Finish("Sprite/Menu/chest", p);
 }
@@ -159,14 +153,14 @@ ArtPicture Gift() {
 
 ArtPicture CoinPlate() {
   Painter p(240, 90);
-  DrawSticker(p, RoundedRect({6, 8, 228, 64}, 32), kWoodSticker);
+  DrawSticker(p, RoundedRect({6, 8, 228, 64}, 32), sticker::kWood);
   p.Fill(RoundedRect({48, 20, 170, 40}, 20), Paint(palette::kWoodDark, Hex(0x9A6038), 20, 60));
   return Finish("Sprite/Menu/coin_plate", p, {0.5f, 0.5f}, {60, 0, 44, 0});
 }
 
 ArtPicture Coin() {
   Painter p(100, 100);
-  DrawSticker(p, Circle({50, 46}, 38), kGoldSticker);
+  DrawSticker(p, Circle({50, 46}, 38), sticker::kGold);
   p.Fill(Outline(Circle({50, 46}, 26), 3), Color{0.88f, 0.56f, 0.1f, 0.8f});
   p.Fill(Star({50, 46}, 15, 7, 5), Hex(0xFFF3B0));
   return Finish("Sprite/Menu/coin", p);
@@ -187,7 +181,7 @@ ArtPicture Spinner() {
 
 ArtPicture Panel() {
   Painter p(200, 200);
-  DrawSticker(p, RoundedRect({6, 6, 188, 176}, radius::kPanel), kCreamSticker);
+  DrawSticker(p, RoundedRect({6, 6, 188, 176}, radius::kPanel), sticker::kCream);
   const float slice = radius::kSlice + 4;
   return Finish("Sprite/Menu/panel", p, {0.5f, 0.5f}, {slice, slice, slice, slice});
 }
@@ -197,10 +191,10 @@ ArtPicture Panel() {
 std::vector<ArtPicture> DrawMenuArt() {
   return {Background(),
           Logo(),
-          WideButton("Sprite/Menu/btn_green", kGreenSticker),
-          WideButton("Sprite/Menu/btn_orange", kOrangeSticker),
-          RoundButton("Sprite/Menu/btn_round", kOrangeSticker),
-          RoundButton("Sprite/Menu/btn_round_green", kGreenSticker),
+          WideButton("Sprite/Menu/btn_green", sticker::kGreen),
+          WideButton("Sprite/Menu/btn_orange", sticker::kOrange),
+          RoundButton("Sprite/Menu/btn_round", sticker::kOrange),
+          RoundButton("Sprite/Menu/btn_round_green", sticker::kGreen),
           GearIcon(),
           CartIcon(),
           GridIcon(),

@@ -14,9 +14,6 @@ using engine::Vec2;
 
 namespace {
 
-constexpr StickerColours kCreamSticker{palette::kCreamLight, palette::kCream, palette::kSand};
-constexpr StickerColours kRedSticker{Hex(0xFF8A70), palette::kRed, palette::kRedDark};
-
 Vec2 OnCircle(Vec2 centre, float r, float degrees) {
   const float a = degrees * engine::kDeg2Rad;
   return centre + Vec2(std::cos(a), -std::sin(a)) * r;
@@ -24,7 +21,7 @@ Vec2 OnCircle(Vec2 centre, float r, float degrees) {
 
 ArtPicture PopupPanel() {
   Painter p(240, 240);
-  DrawSticker(p, RoundedRect({8, 8, 224, 212}, radius::kPanel + 4), kCreamSticker);
+  DrawSticker(p, RoundedRect({8, 8, 224, 212}, radius::kPanel + 4), sticker::kCream);
   return Finish("Sprite/Popup/panel", p, {0.5f, 0.5f}, {48, 48, 48, 48});
 }
 
@@ -51,7 +48,7 @@ ArtPicture TitleRibbon() {
   p.Fill(
       Union(Polygon({{64, 92}, {84, 92}, {84, 108}}), Polygon({{376, 92}, {356, 92}, {356, 108}})),
       Hex(0x6E1A16));
-  DrawSticker(p, RoundedRect({52, 14, 336, 78}, 16), kRedSticker);
+  DrawSticker(p, RoundedRect({52, 14, 336, 78}, 16), sticker::kRed);
   return Finish("Sprite/Popup/ribbon", p, {0.5f, 0.5f}, {100, 0, 100, 0});
 }
 
@@ -63,7 +60,7 @@ ArtPicture WideButton(const std::string& colour, const StickerColours& colours) 
 
 ArtPicture CloseButton() {
   Painter p(110, 118);
-  DrawSticker(p, Circle({55, 52}, 45), kRedSticker);
+  DrawSticker(p, Circle({55, 52}, 45), sticker::kRed);
   DrawGlyph(p, Union(Capsule({39, 36}, {71, 68}, 7), Capsule({71, 36}, {39, 68}, 7)),
             palette::kWhite, 3);
   return Finish("Sprite/Popup/btn_close", p);
@@ -186,7 +183,7 @@ std::vector<ArtPicture> DrawPopupArt() {
           WideButton("green", {Hex(0x9BE26F), palette::kGreen, palette::kGreenDark}),
           WideButton("orange", {Hex(0xFFC766), palette::kOrange, palette::kOrangeDark}),
           WideButton("blue", {Hex(0x86D4FF), Hex(0x3C9BE0), Hex(0x2767A8)}),
-          WideButton("red", kRedSticker),
+          WideButton("red", sticker::kRed),
           CloseButton(),
           Dim(),
           BigStar("Sprite/Popup/star_on", {Hex(0xFFE27A), palette::kGold, palette::kGoldDark}),

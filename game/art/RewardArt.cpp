@@ -10,8 +10,6 @@ using engine::Vec2;
 
 namespace {
 
-constexpr StickerColours kWoodSticker{Hex(0xD09260), palette::kWood, palette::kWoodDark};
-constexpr StickerColours kGoldSticker{Hex(0xFFE27A), palette::kGold, palette::kGoldDark};
 /// The warm light inside the open chest.
 constexpr Color kGlow = Hex(0xFFF1A8);
 
@@ -24,7 +22,7 @@ void DrawBand(Painter& p, Rect band) {
 
 // The lock plate with its keyhole, centred at `centre`.
 void DrawLock(Painter& p, Vec2 centre) {
-  DrawSticker(p, RoundedRect({centre.x - 22, centre.y - 24, 44, 46}, 10), kGoldSticker);
+  DrawSticker(p, RoundedRect({centre.x - 22, centre.y - 24, 44, 46}, 10), sticker::kGold);
   p.Fill(Union(Circle({centre.x, centre.y - 6}, 7), Polygon({{centre.x - 4, centre.y - 4},
                                                              {centre.x + 4, centre.y - 4},
                                                              {centre.x + 6, centre.y + 12},
@@ -34,7 +32,7 @@ void DrawLock(Painter& p, Vec2 centre) {
 
 // The chest's box: a wood body with its two bands, its top edge at `top`.
 void DrawBody(Painter& p, float left, float top, float width, float height) {
-  DrawSticker(p, RoundedRect({left, top, width, height}, 16), kWoodSticker);
+  DrawSticker(p, RoundedRect({left, top, width, height}, 16), sticker::kWood);
   // Planks: two dark grooves across the body.
   for (float y : {top + height / 3, top + 2 * height / 3})
     p.Fill(Capsule({left + 10, y}, {left + width - 10, y}, 1.6f), Color{0.35f, 0.2f, 0.1f, 0.45f});
@@ -46,7 +44,7 @@ ArtPicture ClosedChest() {
   Painter p(260, 230);
   const Shape lid = Union(RoundedRect({18, 26, 224, 84}, 40), RoundedRect({18, 70, 224, 40}, 8));
   DrawBody(p, 24, 104, 212, 104);
-  DrawSticker(p, lid, kWoodSticker);
+  DrawSticker(p, lid, sticker::kWood);
   DrawBand(p, {24 + 212 * 0.16f, 28, 22, 82});
   DrawBand(p, {24 + 212 * 0.84f - 22, 28, 22, 82});
   DrawLock(p, {130, 112});

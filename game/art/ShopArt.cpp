@@ -14,11 +14,6 @@ using engine::Vec2;
 
 namespace {
 
-constexpr StickerColours kCreamSticker{palette::kCreamLight, palette::kCream, palette::kSand};
-constexpr StickerColours kGreenSticker{Hex(0x8EDB6E), palette::kGreen, palette::kGreenDark};
-constexpr StickerColours kGoldSticker{Hex(0xFFE27A), palette::kGold, palette::kGoldDark};
-constexpr StickerColours kRedSticker{Hex(0xFF7A5C), palette::kRed, palette::kRedDark};
-
 // One coin seen from the front: ink rim, gold face with a darker inner ring and a lit edge.
 void DrawCoin(Painter& p, Vec2 centre, float r) {
   p.Fill(Circle(centre, r + radius::kRim), palette::kInk);
@@ -75,7 +70,7 @@ ArtPicture CoinPack(int n) {
 // The cream card every shop line sits on.
 ArtPicture EntryCard() {
   Painter p(200, 160);
-  DrawSticker(p, RoundedRect({6, 6, 188, 138}, radius::kPanel), kCreamSticker);
+  DrawSticker(p, RoundedRect({6, 6, 188, 138}, radius::kPanel), sticker::kCream);
   const float slice = radius::kSlice + 4;
   return Finish("Sprite/Shop/card", p, {0.5f, 0.5f}, {slice, slice, slice, slice});
 }
@@ -108,8 +103,8 @@ ArtPicture BoosterCard() {
 // The daily gift: a red box with a gold ribbon and bow.
 ArtPicture GiftBox() {
   Painter p(140, 140);
-  DrawSticker(p, RoundedRect({18, 58, 104, 68}, 12), kRedSticker);
-  DrawSticker(p, RoundedRect({10, 40, 120, 28}, 10), kRedSticker);
+  DrawSticker(p, RoundedRect({18, 58, 104, 68}, 12), sticker::kRed);
+  DrawSticker(p, RoundedRect({10, 40, 120, 28}, 10), sticker::kRed);
   p.Fill(RoundedRect({60, 40, 20, 86}, 4), Paint(Hex(0xFFE27A), palette::kGoldDark, 40, 126));
   const Shape bow =
       Union(Polygon({{70, 40}, {34, 16}, {38, 40}}), Polygon({{70, 40}, {106, 16}, {102, 40}}));
@@ -137,8 +132,8 @@ std::vector<ArtPicture> DrawShopArt() {
   for (int n = 1; n <= 9; ++n) pictures.push_back(CoinPack(n));
   pictures.push_back(EntryCard());
   pictures.push_back(OfferCard());
-  pictures.push_back(Pill("Sprite/Shop/btn_buy", kGreenSticker));
-  pictures.push_back(Pill("Sprite/Shop/btn_free", kGoldSticker));
+  pictures.push_back(Pill("Sprite/Shop/btn_buy", sticker::kGreen));
+  pictures.push_back(Pill("Sprite/Shop/btn_free", sticker::kGold));
   pictures.push_back(BoosterCard());
   pictures.push_back(GiftBox());
   pictures.push_back(Clock());

@@ -5,8 +5,8 @@
 #include "engine/ui/Image.h"
 #include "game/profile/Config.h"
 #include "game/session/GamePlayManager.h"
-#include "game/sound/MusicManager.h"
 #include "game/sound/SoundManager.h"
+#include "game/sound/SoundSwitches.h"
 #include "game/ui/kit/VelaUIButton.h"
 #include "game/ui/kit/VelaUIView.h"
 #include "game/ui/popups/result/PopupSteps.h"
@@ -114,18 +114,12 @@ void PausePopup2::Popup_HideView_Finished() {
 }
 
 void PausePopup2::TouchSound() {
-  Config::SetSound(!Config::isSound);
+  ToggleSound();
   ShowIcons();
 }
 
 void PausePopup2::TouchMusic() {
-  Config::SetMusic(!Config::isMusic);
-  if (MusicManager* music = MusicManager::instance.get()) {
-    if (Config::isMusic)
-      music->PlayMusicBG();
-    else
-      music->StopMusicBG();
-  }
+  ToggleMusic();
   ShowIcons();
 }
 

@@ -4,8 +4,8 @@
 #include "game/profile/Config.h"
 #include "game/profile/DevicePrefs.h"
 #include "game/services/LumenSdk.h"
-#include "game/sound/MusicManager.h"
 #include "game/sound/SoundManager.h"
+#include "game/sound/SoundSwitches.h"
 #include "game/ui/popups/selection/PopupSteps.h"
 
 namespace game {
@@ -47,18 +47,12 @@ void SettingPopup::OpenSettingPopup() {
 }
 
 void SettingPopup::TouchSound() {
-  Config::SetSound(!Config::isSound);
+  ToggleSound();
   ShowIcons();
 }
 
 void SettingPopup::TouchMusic() {
-  Config::SetMusic(!Config::isMusic);
-  if (MusicManager* music = MusicManager::instance.get()) {
-    if (Config::isMusic)
-      music->PlayMusicBG();
-    else
-      music->StopMusicBG();
-  }
+  ToggleMusic();
   ShowIcons();
 }
 
