@@ -1,6 +1,5 @@
 #include "game/board/LevelTemplates.h"
 
-#include <charconv>
 #include <string>
 
 #include "engine/core/Debug.h"
@@ -16,6 +15,7 @@
 #include "game/board/ItemTileCheckCollision.h"
 #include "game/board/ItemTileSlot.h"
 #include "game/levels/LevelFile.h"
+#include "game/levels/LevelPath.h"
 
 namespace game {
 
@@ -71,19 +71,8 @@ GameObject* BuildItemTileSlot(Transform* parent) {
   return root;
 }
 
-/// The level number of "DM_Level/LevelN", or 0 when the path names no level.
-int LevelNumberOf(const std::string& path) {
-  const std::string_view name(kLevelName);
-  if (path.compare(0, name.size(), name) != 0) return 0;
-  int level = 0;
-  const char* first = path.data() + name.size();
-  const char* last = path.data() + path.size();
-  auto [end, error] = std::from_chars(first, last, level);
-  return error == std::errc() && end == last && first != last ? level : 0;
-}
-
 engine::Template::Factory LevelFactory(const std::string& path) {
-  if (LevelNumberOf(path) == 0) return {};
+  if (levels::LevelNumberOf(path, kLevelName) == 0) return {};
   std::optional<nlohmann::json> data = engine::Resources::LoadJson(path);
   if (!data) return {};
   try {

@@ -1,6 +1,5 @@
 #include "game/content/prototype/PrototypeLevels.h"
 
-#include <charconv>
 #include <string>
 
 #include "engine/core/Debug.h"
@@ -8,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/content/UiElements.h"
+#include "game/levels/LevelPath.h"
 #include "game/prototype/Floor.h"
 #include "game/prototype/LevelController.h"
 #include "game/prototype/Tile.h"
@@ -64,19 +64,8 @@ void BuildUndo(Transform& root, prototype::LevelController& controller) {
   controller.undoBtn = undo->AddComponent<Button>();
 }
 
-/// The level number of "Level/LevelN", or 0 when the path names no level.
-int LevelNumberOf(const std::string& path) {
-  const std::string_view name(kLevelName);
-  if (path.compare(0, name.size(), name) != 0) return 0;
-  int level = 0;
-  const char* first = path.data() + name.size();
-  const char* last = path.data() + path.size();
-  auto [end, error] = std::from_chars(first, last, level);
-  return error == std::errc() && end == last && first != last ? level : 0;
-}
-
 Template::Factory LevelFactory(const std::string& path) {
-  if (LevelNumberOf(path) == 0) return {};
+  if (levels::LevelNumberOf(path, kLevelName) == 0) return {};
   std::optional<nlohmann::json> data = Resources::LoadJson(path);
   if (!data) return {};
   try {
