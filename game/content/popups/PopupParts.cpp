@@ -51,16 +51,6 @@ Image* Sliced(GameObject* go, const char* path, float multiplier) {
   return image;
 }
 
-// A kit button on `go`: the click punch, and a view that pops it in.
-VelaUIButton* MakeButton(GameObject* go, const PopupKit& kit) {
-  go->AddComponent<Button>();
-  auto* button = go->AddComponent<VelaUIButton>();
-  button->UseOnPointerClick = true;
-  button->OnPointerClick_VelaUIButtonBehavior.uiAnimationData = kit.punch;
-  AddShowView(*go, kit.buttonShow);
-  return button;
-}
-
 // White text with a soft ink drop under it, readable on every button colour.
 Text* Caption(const std::string& name, Transform& parent, Vec2 offset, Vec2 size,
               const std::string& text, int fontSize) {
@@ -164,6 +154,15 @@ Text* BuildLabel(const std::string& name, Transform& parent, Vec2 offset, Vec2 s
   label->color = colour;
   label->raycastTarget = false;
   return label;
+}
+
+VelaUIButton* MakeButton(GameObject* go, const PopupKit& kit) {
+  go->AddComponent<Button>();
+  auto* button = go->AddComponent<VelaUIButton>();
+  button->UseOnPointerClick = true;
+  button->OnPointerClick_VelaUIButtonBehavior.uiAnimationData = kit.punch;
+  AddShowView(*go, kit.buttonShow);
+  return button;
 }
 
 VelaUIView* AddShowView(GameObject& object, const std::shared_ptr<const UIAnimationData>& preset) {

@@ -90,6 +90,9 @@ engine::Text* BuildLabel(const std::string& name, engine::Transform& parent, eng
                          engine::Vec2 size, const std::string& text, int fontSize,
                          engine::Color colour = {0.36f, 0.23f, 0.13f, 1});
 
+/// Makes `go` a kit button: the click punch, and a view that pops it in.
+VelaUIButton* MakeButton(engine::GameObject* go, const PopupKit& kit);
+
 /// Adds a view with the show preset `preset` to `object` (stars, captions that animate in).
 VelaUIView* AddShowView(engine::GameObject& object,
                         const std::shared_ptr<const engine::UIAnimationData>& preset);

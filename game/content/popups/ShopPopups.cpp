@@ -58,12 +58,7 @@ VelaUIButton* ShopButton(const std::string& name, Transform& parent, Vec2 offset
   auto* face = go->AddComponent<Image>();
   face->sprite = Resources::LoadSprite(path);
   face->type = Image::Type::Sliced;
-  go->AddComponent<Button>();
-  auto* button = go->AddComponent<VelaUIButton>();
-  button->UseOnPointerClick = true;
-  button->OnPointerClick_VelaUIButtonBehavior.uiAnimationData = kit.punch;
-  AddShowView(*go, kit.buttonShow);
-  return button;
+  return MakeButton(go, kit);
 }
 
 /// A price pill at the right of an entry: its caption `captionName`, after a coin when the
