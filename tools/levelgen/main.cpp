@@ -220,15 +220,16 @@ int RunLevels(const Options& o) {
   return failed > 0 ? 1 : 0;
 }
 
+constexpr const char* kUsage =
+    "usage: levelgen [--seed N] [--out DIR] [--tuning FILE]"
+    "\n       levelgen --tune [--from A] [--to B] [--jobs N] [--resume | --retune] [--seed N] "
+    "[--out DIR] [--tuning FILE]"
+    "\n       levelgen --measure [--from A] [--to B] [--jobs N] [--deals D] [--out DIR]"
+    "\n       levelgen --report [--out DIR] [--docs DIR]"
+    "\n       levelgen --check DIR\n";
+
 int Usage(const std::string& problem) {
-  std::cerr
-      << "levelgen: " << problem
-      << "\nusage: levelgen [--seed N] [--out DIR] [--tuning FILE]"
-         "\n       levelgen --tune [--from A] [--to B] [--jobs N] [--resume | --retune] [--seed N] "
-         "[--out DIR] [--tuning FILE]"
-         "\n       levelgen --measure [--from A] [--to B] [--jobs N] [--deals D] [--out DIR]"
-         "\n       levelgen --report [--out DIR] [--docs DIR]"
-         "\n       levelgen --check DIR\n";
+  std::cerr << "levelgen: " << problem << "\n" << kUsage;
   return 2;
 }
 
@@ -245,6 +246,10 @@ int main(int argc, char** argv) {
   Options o;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& flag = args[i];
+    if (flag == "--help") {
+      std::cout << kUsage;
+      return 0;
+    }
     if (flag == "--tune" || flag == "--measure" || flag == "--report") {
       if (!o.command.empty()) return Usage("give one of --tune, --measure, --report");
       o.command = flag.substr(2);
