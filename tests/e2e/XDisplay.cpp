@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <thread>
 
 namespace e2e {
 
@@ -14,20 +13,28 @@ bool XDisplay::Available() {
 }
 
 XDisplay::XDisplay() {
-  // A display number of our own, so that parallel runs do not meet.
-  display_ = ":" + std::to_string(100 + getpid() % 800);
+  // The server picks a free display itself and writes its number to the pipe, so that parallel
+  // runs never meet on one display.
+  int ready[2];
+  if (pipe(ready) != 0) return;
   server_ = fork();
   if (server_ == 0) {
-    execl("/usr/bin/Xvfb", "Xvfb", display_.c_str(), "-screen", "0", "800x1000x24", "-nolisten",
-          "tcp", static_cast<char*>(nullptr));
+    close(ready[0]);
+    const std::string fd = std::to_string(ready[1]);
+    execl("/usr/bin/Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "800x1000x24",
+          "-nolisten", "tcp", static_cast<char*>(nullptr));
     _exit(127);
   }
+  close(ready[1]);
+  std::string number;
+  char c = 0;
+  while (read(ready[0], &c, 1) == 1 && c != '\n') number += c;
+  close(ready[0]);
+  if (server_ < 0 || number.empty()) return;
+  display_ = ":" + number;
   x_.env = {{"DISPLAY", display_}};
   x_.timeout = std::chrono::seconds(5);
-  for (int i = 0; i < 50 && !started_; ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    started_ = RunProcess({"/usr/bin/xdotool", "getmouselocation"}, x_).exitCode == 0;
-  }
+  started_ = RunProcess({"/usr/bin/xdotool", "getmouselocation"}, x_).exitCode == 0;
 }
 
 XDisplay::~XDisplay() {

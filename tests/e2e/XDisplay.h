@@ -1,6 +1,6 @@
 #pragma once
-// A private X server (Xvfb) for real-click tests: starts it on a display number of this
-// process, finds the game's window and clicks at a point of its client area with xdotool.
+// A private X server (Xvfb) for real-click tests: starts it on a display it finds free, finds the
+// game's window and clicks at a point of its client area with xdotool.
 
 #include <sys/types.h>
 
@@ -15,7 +15,7 @@ class XDisplay {
   /// Whether Xvfb and xdotool are installed; the tests skip without them.
   static bool Available();
 
-  /// Starts the server and waits for it to answer; `started()` tells whether it did.
+  /// Starts the server and waits until it serves its display; `started()` tells whether it did.
   XDisplay();
   /// Stops the server.
   ~XDisplay();
@@ -23,7 +23,7 @@ class XDisplay {
   XDisplay& operator=(const XDisplay&) = delete;
 
   bool started() const { return started_; }
-  /// ":N", for the game's DISPLAY.
+  /// ":N", for the game's DISPLAY (empty when the server did not start).
   const std::string& display() const { return display_; }
   /// Clicks the left button at (x, y) of the client area of the window named "Orchard Trio";
   /// false when there is no such window or xdotool failed.
