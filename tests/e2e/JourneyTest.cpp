@@ -22,6 +22,8 @@ struct ScriptedJourney {
   std::vector<std::string> scripts;
 };
 
+void PrintTo(const ScriptedJourney& journey, std::ostream* os) { *os << journey.name; }
+
 class ScriptedJourneyTest : public JourneyFixture,
                             public ::testing::WithParamInterface<ScriptedJourney> {};
 
