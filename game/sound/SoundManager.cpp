@@ -1,5 +1,6 @@
 #include "game/sound/SoundManager.h"
 
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "game/profile/Config.h"
@@ -22,7 +23,11 @@ void SoundManager::OnDestroy() {
 
 void SoundManager::Play(const Clip& clip) {
   if (!Config::isSound) return;
-  if (engine::AudioSource* source = audioSound.get()) source->PlayOneShot(clip);
+  engine::AudioSource* source = audioSound.get();
+  if (!source) return;
+  // With --log, every effect is named as it is started: the journeys check the sound switch by it.
+  if (clip) engine::Debug::Log("sound effect " + clip->name());
+  source->PlayOneShot(clip);
 }
 
 void SoundManager::PlaySound_Click() { Play(click2); }

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "Process.h"
+#include "XDisplay.h"
 
 namespace e2e {
 namespace {
@@ -72,25 +73,10 @@ TEST_F(EngineDemoTest, WithoutADisplayTheWindowedBuildPointsToHeadless) {
 
 // A real X server and a real mouse click on the window reach the clickable collider.
 TEST_F(EngineDemoTest, RealClickUnderXvfbReachesTheCollider) {
-  if (access("/usr/bin/Xvfb", X_OK) != 0 || access("/usr/bin/xdotool", X_OK) != 0)
+  if (!XDisplay::Available())
     GTEST_SKIP() << "Xvfb or xdotool is not installed (scripts/deps installs both)";
-  // A display number of our own, so that parallel runs do not meet.
-  std::string display = ":" + std::to_string(100 + getpid() % 800);
-  pid_t server = fork();
-  if (server == 0) {
-    execl("/usr/bin/Xvfb", "Xvfb", display.c_str(), "-screen", "0", "800x1000x24", "-nolisten",
-          "tcp", static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  ProcessOptions x;
-  x.env = {{"DISPLAY", display}};
-  x.timeout = std::chrono::seconds(5);
-  bool up = false;
-  for (int i = 0; i < 50 && !up; ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    up = RunProcess({"/usr/bin/xdotool", "getmouselocation"}, x).exitCode == 0;
-  }
-  ASSERT_TRUE(up) << "Xvfb did not start on " << display;
+  XDisplay x;
+  ASSERT_TRUE(x.started()) << "Xvfb did not start on " << x.display();
 
   // The screenshot tells the test that the tile is there to be clicked: a click sent before the
   // scene has started (a slow machine, a sanitizer build) would find nothing to hit.
@@ -105,7 +91,7 @@ TEST_F(EngineDemoTest, RealClickUnderXvfbReachesTheCollider) {
   ProcessResult game;
   std::thread runner([&] {
     ProcessOptions options;
-    options.env = {{"DISPLAY", display}, {"SDL_AUDIODRIVER", "dummy"}};
+    options.env = {{"DISPLAY", x.display()}, {"SDL_AUDIODRIVER", "dummy"}};
     options.timeout = std::chrono::seconds(60);
     game = Game({"--scene", "EngineDemo", "--script", script}, options);
   });
@@ -115,17 +101,9 @@ TEST_F(EngineDemoTest, RealClickUnderXvfbReachesTheCollider) {
   for (int i = 0; i < 300 && !clicked; ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     if (access(ready.c_str(), F_OK) != 0) continue;
-    auto found = RunProcess({"/usr/bin/xdotool", "search", "--name", "Orchard Trio"}, x);
-    if (found.exitCode != 0 || found.out.empty()) continue;
-    std::string window = found.out.substr(0, found.out.find('\n'));
-    clicked =
-        RunProcess(
-            {"/usr/bin/xdotool", "mousemove", "--window", window, "270", "480", "click", "1"}, x)
-            .exitCode == 0;
+    clicked = x.Click(270, 480);
   }
   runner.join();
-  kill(server, SIGTERM);
-  waitpid(server, nullptr, 0);
   ASSERT_TRUE(clicked) << "no window named Orchard Trio appeared";
   EXPECT_EQ(game.exitCode, 0) << game.err;
 }

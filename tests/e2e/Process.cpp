@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -77,13 +78,21 @@ ProcessResult RunProcess(const std::vector<std::string>& argv, const ProcessOpti
   int open = 2;
   char buffer[4096];
   while (open > 0) {
-    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
     if (left.count() <= 0) {
       result.timedOut = true;
       kill(pid, SIGKILL);
       break;
     }
-    if (poll(fds, 2, static_cast<int>(left.count())) <= 0) continue;
+    const bool watching = !options.killWhenExists.empty();
+    if (watching && std::filesystem::exists(options.killWhenExists)) {
+      kill(pid, SIGKILL);
+      break;
+    }
+    // While watching for the file, look again every 50 ms even when the child is quiet.
+    const auto waitMs = watching ? std::min<long long>(left.count(), 50) : left.count();
+    if (poll(fds, 2, static_cast<int>(waitMs)) <= 0) continue;
     for (int i = 0; i < 2; ++i) {
       if (fds[i].fd < 0 || !(fds[i].revents & (POLLIN | POLLHUP))) continue;
       ssize_t n = read(fds[i].fd, buffer, sizeof buffer);

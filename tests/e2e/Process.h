@@ -10,15 +10,18 @@
 namespace e2e {
 
 struct ProcessResult {
-  int exitCode = -1;   ///< -1 when killed by a signal or the time limit
+  int exitCode = -1;  ///< -1 when killed by a signal or the time limit
   bool timedOut = false;
   std::string out;
   std::string err;
 };
 
 struct ProcessOptions {
-  std::map<std::string, std::string> env;  ///< added to (or, with an empty value, removed from) the environment
+  /// Added to (or, with an empty value, removed from) the environment.
+  std::map<std::string, std::string> env;
   std::chrono::seconds timeout{120};
+  /// When not empty: the child is killed with SIGKILL as soon as this file exists.
+  std::string killWhenExists;
 };
 
 /// Runs the program and waits for it.
