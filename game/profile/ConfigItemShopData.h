@@ -9,6 +9,8 @@ struct ConfigItemShopData {
   Config::SHOPITEM shopItemType = Config::SHOPITEM::COIN;
   int countItem = 0;
   int price = 0;
+
+  bool operator==(const ConfigItemShopData&) const = default;
 };
 
 }  // namespace game

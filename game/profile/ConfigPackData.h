@@ -14,6 +14,8 @@ struct ConfigPackData {
   std::vector<ConfigItemShopData> configItemShopDatas;
   std::string storeProductId;
   std::string displayPriceUsd;
+
+  bool operator==(const ConfigPackData&) const = default;
 };
 
 }  // namespace game

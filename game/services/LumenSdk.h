@@ -41,6 +41,7 @@ namespace game {
 class CoinShopScreen {
  public:
   virtual ~CoinShopScreen() = default;
+  bool operator==(const CoinShopScreen&) const = default;
   /// Whether the shop is on screen now.
   virtual bool IsOpen() const = 0;
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "engine/io/Resources.h"
 #include "engine/java/JavaActivity.h"
 #include "game/content/GameContent.h"
+#include "game/services/LumenSdk.h"
 
 namespace game::testing {
 namespace {
@@ -76,6 +78,15 @@ TEST(CopyEveryTemplateTest, ACopyOfEveryRootOfEveryRegisteredSceneHasTheOriginal
   {
     engine::HeadlessApp app;
     RegisterGameContent();
+    // Signed in first, so that the game's scenes are built at once: a copy of the sign-in gate
+    // would otherwise open its scene when the session turns ready, over the next scene's load.
+    LumenSdk::StartSession();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!(LumenSdk::Instance && LumenSdk::Instance->Ready()) &&
+           std::chrono::steady_clock::now() < deadline)
+      app.Step();
+    ASSERT_TRUE(LumenSdk::Instance && LumenSdk::Instance->Ready())
+        << "the services session did not become ready within 60 s";
     std::vector<std::string> scenes = engine::SceneManager::sceneNames();
     ASSERT_FALSE(scenes.empty());
     for (const std::string& scene : scenes) {
