@@ -12,8 +12,6 @@
 //     child, so loading the executable and its libraries counts too.
 
 #include <benchmark/benchmark.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -26,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/ChildProcess.h"
 #include "engine/app/HeadlessApp.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -36,8 +35,6 @@
 #include "engine/java/JavaProxy.h"
 #include "engine/java/JavaVm.h"
 #include "game/content/GameContent.h"
-
-extern char** environ;
 
 namespace {
 
@@ -101,44 +98,12 @@ int RunSdkSampleChild(const char* dataDir) {
   return 1;
 }
 
-// Runs this executable with `args`; the child's standard output, or nullopt when it failed.
-// `spawned` is the monotonic clock just before the child was spawned.
-std::optional<std::string> RunSelf(const std::vector<std::string>& args,
-                                   Clock::time_point& spawned) {
-  std::string self = std::filesystem::read_symlink("/proc/self/exe");
-  std::vector<std::string> texts = {self};
-  texts.insert(texts.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  for (std::string& text : texts) argv.push_back(text.data());
-  argv.push_back(nullptr);
-  int out[2];
-  if (pipe(out) != 0) return std::nullopt;
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-  posix_spawn_file_actions_addclose(&actions, out[0]);
-  posix_spawn_file_actions_addclose(&actions, out[1]);
-  pid_t pid = 0;
-  spawned = Clock::now();
-  int failed = posix_spawn(&pid, self.c_str(), &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  close(out[1]);
-  std::string text;
-  char buffer[256];
-  for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) text.append(buffer, n);
-  close(out[0]);
-  int status = 0;
-  if (failed || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status))
-    return std::nullopt;
-  return text;
-}
-
 void BM_JvmStart(benchmark::State& state) {
   double rss = 0;
   double ready = 0;
   for (auto _ : state) {
     Clock::time_point spawned;
-    std::optional<std::string> out = RunSelf({kJvmStartFlag}, spawned);
+    std::optional<std::string> out = bench::RunSelf({kJvmStartFlag}, spawned);
     double started = 0;
     if (!out || std::sscanf(out->c_str(), "%lf %lf %lf", &started, &ready, &rss) != 3) {
       state.SkipWithError("the --jvm-start-child run failed");
@@ -159,12 +124,12 @@ void BM_SdkSampleStart(benchmark::State& state, Moment moment) {
       std::filesystem::temp_directory_path() / ("orchard-bench-sdk-" + std::to_string(getpid()));
   std::filesystem::remove_all(data);
   Clock::time_point spawned;
-  if (!RunSelf({kSdkSampleFlag, data.string()}, spawned)) {
+  if (!bench::RunSelf({kSdkSampleFlag, data.string()}, spawned)) {
     state.SkipWithError("the --sdk-sample-child run failed");
     return;
   }
   for (auto _ : state) {
-    std::optional<std::string> out = RunSelf({kSdkSampleFlag, data.string()}, spawned);
+    std::optional<std::string> out = bench::RunSelf({kSdkSampleFlag, data.string()}, spawned);
     long long at[kMoments] = {};
     if (!out || std::sscanf(out->c_str(), "%lld %lld %lld", &at[0], &at[1], &at[2]) != kMoments) {
       state.SkipWithError("the --sdk-sample-child run failed");

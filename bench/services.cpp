@@ -8,8 +8,6 @@
 // just before it spawned the child.
 
 #include <benchmark/benchmark.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -21,6 +19,7 @@
 #include <string>
 #include <thread>
 
+#include "bench/ChildProcess.h"
 #include "engine/app/HeadlessApp.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -36,8 +35,6 @@
 #include "game/ui/notices/NoticeTemplates.h"
 #include "game/ui/notices/NotificationOverlay.h"
 #include "sdk_bridge/bridge/OrbitSdkBridge.h"
-
-extern char** environ;
 
 namespace {
 
@@ -102,31 +99,9 @@ int RunReadyChild(const char* folder) {
   std::_Exit(0);  // the SDK's threads keep running: no exit handlers
 }
 
-// Runs this executable as a ready child; its output, or nullopt when it failed.
+// Runs this executable as a ready child on `folder`; its output, or nullopt when it failed.
 std::optional<std::string> RunReady(const fs::path& folder, Clock::time_point& spawned) {
-  std::string self = fs::read_symlink("/proc/self/exe");
-  std::string flag = kReadyChildFlag;
-  std::string dir = folder.string();
-  char* argv[] = {self.data(), flag.data(), dir.data(), nullptr};
-  int out[2];
-  if (pipe(out) != 0) return std::nullopt;
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-  posix_spawn_file_actions_addclose(&actions, out[0]);
-  pid_t pid = 0;
-  spawned = Clock::now();
-  int failed = posix_spawn(&pid, self.c_str(), &actions, nullptr, argv, environ);
-  posix_spawn_file_actions_destroy(&actions);
-  close(out[1]);
-  std::string text;
-  char buffer[128];
-  for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) text.append(buffer, n);
-  close(out[0]);
-  int status = 0;
-  if (failed || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status))
-    return std::nullopt;
-  return text;
+  return bench::RunSelf({kReadyChildFlag, folder.string()}, spawned);
 }
 
 // Process start to Ready, signed in to the guest an untimed first run created; one child per

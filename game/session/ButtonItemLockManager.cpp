@@ -1,17 +1,13 @@
 #include "game/session/ButtonItemLockManager.h"
 
 #include "engine/core/GameObject.h"
+#include "game/ui/kit/WiredElements.h"
 
 namespace game {
 namespace {
 
 void SetAllActive(const std::vector<engine::Ref<engine::GameObject>>& objects, bool active) {
-  for (const auto& object : objects)
-    if (object) object->SetActive(active);
-}
-
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-  if (object) object->SetActive(active);
+  for (const auto& object : objects) SetActive(object, active);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "game/sound/SoundManager.h"
 #include "game/ui/kit/VelaUIButton.h"
 #include "game/ui/kit/VelaUIView.h"
+#include "game/ui/kit/WiredElements.h"
 #include "game/ui/screens/StarGroup.h"
 
 namespace game {
@@ -29,29 +30,6 @@ using GAME_STATE = Config::GAME_STATE;
 namespace {
 
 constexpr const char* kPlayScene = "Play";
-
-void SetActive(GameObject* object, bool active) {
-  if (object) object->SetActive(active);
-}
-
-template <class T>
-void SetActive(const engine::Ref<T>& ref, bool active) {
-  if (ref) ref->gameObject().SetActive(active);
-}
-
-void SetActive(const engine::Ref<GameObject>& ref, bool active) { SetActive(ref.get(), active); }
-
-template <class T>
-GameObject* ObjectOf(const engine::Ref<T>& ref) {
-  return ref ? &ref->gameObject() : nullptr;
-}
-
-// Activates a HUD element and plays its view's entrance, if it has one.
-void ShowElement(GameObject* object) {
-  if (!object) return;
-  object->SetActive(true);
-  if (auto* view = object->GetComponent<VelaUIView>()) view->ShowView();
-}
 
 void SetInteractable(const engine::Ref<VelaUIButton>& button, bool interactable) {
   if (button) button->SetInteractable(interactable);
@@ -244,10 +222,8 @@ void GamePlayManager::SetBoosterInteractable(const Booster& booster) {
 }
 
 void GamePlayManager::InitViews() {
-  for (GameObject* object :
-       {ObjectOf(btnPause), ObjectOf(btnUndo), ObjectOf(btnSuggest), ObjectOf(btnShuffle),
-        ObjectOf(starGroup), ObjectOf(txtLevel), bgFooter.get()})
-    SetActive(object, false);
+  Deactivate({ObjectOf(btnPause), ObjectOf(btnUndo), ObjectOf(btnSuggest), ObjectOf(btnShuffle),
+              ObjectOf(starGroup), ObjectOf(txtLevel), bgFooter.get()});
   for (GameObject* object : {objUndoBG.get(), objSuggestBG.get(), objShuffleBG.get()})
     SetActive(object, true);
   for (auto type : Config::ALL_ITEMHELP_TYPES) {

@@ -22,16 +22,13 @@
 #include "game/session/ServicesLink.h"
 #include "game/sound/SoundManager.h"
 #include "game/ui/kit/VelaUIButton.h"
+#include "game/ui/kit/WiredElements.h"
 
 namespace game {
 
 using engine::GameObject;
 
 namespace {
-
-void Hide(GameObject* object) {
-  if (object) object->SetActive(false);
-}
 
 SoundManager* Sounds() { return SoundManager::instance.get(); }
 
@@ -57,11 +54,9 @@ void MenuManager::Start() {
 }
 
 void MenuManager::InitViews() {
-  Hide(lockGroup.get());
-  for (GameObject* element :
-       {ObjectOf(btnSetting), ObjectOf(btnShop), ObjectOf(coinGroup), ObjectOf(btnPlay),
-        ObjectOf(btnParty), ObjectOf(btnLevel), ObjectOf(btnChest), ObjectOf(logo)})
-    Hide(element);
+  Deactivate({ObjectOf(lockGroup), ObjectOf(btnSetting), ObjectOf(btnShop), ObjectOf(coinGroup),
+              ObjectOf(btnPlay), ObjectOf(btnParty), ObjectOf(btnLevel), ObjectOf(btnChest),
+              ObjectOf(logo)});
   InitViews_ShowView();
 }
 

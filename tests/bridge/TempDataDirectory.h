@@ -3,35 +3,27 @@
 // (and the default directory restored) afterwards.
 
 #include <filesystem>
-#include <random>
-#include <string>
 
 #include "engine/io/Paths.h"
 #include "engine/io/PlayerPrefs.h"
+#include "engine/io/TempDirectory.h"
 
 namespace sdk_bridge {
 
 class TempDataDirectory {
  public:
   TempDataDirectory() {
-    path_ = std::filesystem::temp_directory_path() /
-            ("orchard-bridge-test-" + std::to_string(std::random_device{}()));
-    std::filesystem::create_directories(path_);
-    engine::Paths::SetPersistentDataPath(path_.string());
+    engine::Paths::SetPersistentDataPath(dir_.path());
     engine::PlayerPrefs::Reload();
   }
-  ~TempDataDirectory() {
-    engine::Paths::SetPersistentDataPath("");
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
+  ~TempDataDirectory() { engine::Paths::SetPersistentDataPath(""); }
   TempDataDirectory(const TempDataDirectory&) = delete;
   TempDataDirectory& operator=(const TempDataDirectory&) = delete;
 
-  const std::filesystem::path& path() const { return path_; }
+  std::filesystem::path path() const { return dir_.path(); }
 
  private:
-  std::filesystem::path path_;
+  testing_support::TempDirectory dir_;
 };
 
 }  // namespace sdk_bridge

@@ -12,9 +12,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
-#include "engine/io/Paths.h"
-#include "engine/io/PlayerPrefs.h"
-#include "engine/io/TempDirectory.h"
 #include "game/board/GameLevelManager.h"
 #include "game/board/ItemTile.h"
 #include "game/content/GameContent.h"
@@ -23,22 +20,19 @@
 #include "game/session/GamePlayManager.h"
 #include "game/session/LevelTelemetry.h"
 #include "game/ui/kit/VelaUIButton.h"
+#include "tests/support/FreshProfileFixture.h"
 
 namespace game::testing {
 
-class PlaySceneFixture : public ::testing::Test {
+class PlaySceneFixture : public FreshProfileFixture {
  protected:
   using GAME_STATE = Config::GAME_STATE;
   using ITEMHELP_TYPE = Config::ITEMHELP_TYPE;
 
   void SetUp() override {
-    engine::Paths::SetAssetsPath(ORCHARD_SOURCE_DIR "/assets");
-    engine::Paths::SetPersistentDataPath(dir_ / "data");
-    engine::PlayerPrefs::Reload();
-    LumenSave::Unbind();
-    Config::ResetProfile();
+    FreshProfileFixture::SetUp();
     Config::isShowTut2 = Config::isShowTut3 = Config::isShowTut4 = false;
-    LumenSave::Bind("player");
+    BindPlayer();
     SetTrackLevelHook([this](std::string_view name, int level) {
       events.push_back(std::string(name) + " " + std::to_string(level));
     });
@@ -53,9 +47,7 @@ class PlaySceneFixture : public ::testing::Test {
   void TearDown() override {
     SetTrackLevelHook(nullptr);
     engine::Debug::SetSink(previousSink_);
-    LumenSave::Unbind();
-    engine::Paths::SetPersistentDataPath("");
-    engine::Paths::SetAssetsPath("");
+    FreshProfileFixture::TearDown();
   }
 
   /// Loads "Play" as the level list would for `level` (0: as a fresh start would) and runs
@@ -97,7 +89,6 @@ class PlaySceneFixture : public ::testing::Test {
     return false;
   }
 
-  ::testing_support::TempDirectory dir_;
   engine::HeadlessApp app;
   std::vector<std::string> events;
   std::vector<std::string> log;

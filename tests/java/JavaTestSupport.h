@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/io/TempDirectory.h"
 #include "engine/java/JavaObject.h"
 #include "engine/java/JavaProxy.h"
 
@@ -28,21 +29,10 @@ inline constexpr char kActivityClass[] = "org.orchardtrio.engine.HostActivity";
 /// A fresh directory under the system's temporary folder, removed with the object.
 class TempDir {
  public:
-  TempDir() {
-    static int counter = 0;
-    path_ = std::filesystem::temp_directory_path() /
-            ("orchard-java-test-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
-  }
-  ~TempDir() {
-    std::error_code ignored;  // never throw from here; a leftover folder in /tmp is harmless
-    std::filesystem::remove_all(path_, ignored);
-  }
-  const std::filesystem::path& Path() const { return path_; }
+  std::filesystem::path Path() const { return dir_.path(); }
 
  private:
-  std::filesystem::path path_;
+  testing_support::TempDirectory dir_;
 };
 
 inline std::string ReadFile(const std::filesystem::path& path) {

@@ -11,39 +11,27 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
-#include "engine/io/Paths.h"
-#include "engine/io/PlayerPrefs.h"
-#include "engine/io/TempDirectory.h"
 #include "game/content/GameContent.h"
 #include "game/profile/Config.h"
 #include "game/profile/LumenSave.h"
 #include "game/session/SceneNames.h"
 #include "game/session/ServicesLink.h"
+#include "tests/support/FreshProfileFixture.h"
 
 namespace game::testing {
 
-class SceneFlowFixture : public ::testing::Test {
+class SceneFlowFixture : public FreshProfileFixture {
  protected:
   void SetUp() override {
-    engine::Paths::SetAssetsPath(ORCHARD_SOURCE_DIR "/assets");
-    engine::Paths::SetPersistentDataPath(dir_ / "data");
-    engine::PlayerPrefs::Reload();
-    LumenSave::Unbind();
-    Config::ResetProfile();
+    FreshProfileFixture::SetUp();
     Config::OnChangeCoin.Clear();
-    LumenSave::Bind("player");
+    BindPlayer();
     engine::Random::InitState(1);
     RegisterGameContent();
     ServicesLink link = InstalledServicesLink();
     link.startSession = [this] { ++sessionStarts; };
     link.isReady = [this] { return ready; };
     InstallServicesLink(std::move(link));
-  }
-
-  void TearDown() override {
-    LumenSave::Unbind();
-    engine::Paths::SetPersistentDataPath("");
-    engine::Paths::SetAssetsPath("");
   }
 
   /// Loads `scene` and runs its start.
@@ -66,7 +54,6 @@ class SceneFlowFixture : public ::testing::Test {
     app.Step();
   }
 
-  ::testing_support::TempDirectory dir_;
   engine::HeadlessApp app;
   bool ready = false;
   int sessionStarts = 0;

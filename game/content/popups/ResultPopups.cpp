@@ -7,6 +7,7 @@
 #include "engine/ui/animation/UIAnimationData.h"
 #include "game/content/popups/PopupParts.h"
 #include "game/session/GamePlayManager.h"
+#include "game/ui/kit/WiredElements.h"
 #include "game/ui/popups/result/LosePopup2.h"
 #include "game/ui/popups/result/PausePopup2.h"
 #include "game/ui/popups/result/WinPopup2.h"
@@ -19,8 +20,6 @@ namespace {
 
 constexpr float kButtonWidth = 320;
 constexpr Vec2 kPanelAt{0, 10};
-
-GameObject* ObjectOf(Component* component) { return &component->gameObject(); }
 
 // The three star places: the middle one larger and higher.
 struct StarPlace {

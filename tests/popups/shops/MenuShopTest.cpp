@@ -7,9 +7,6 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/io/Paths.h"
-#include "engine/io/PlayerPrefs.h"
-#include "engine/io/TempDirectory.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -31,6 +28,7 @@
 #include "game/ui/popups/shops/ShopPopup2.h"
 #include "game/ui/popups/shops/StartPackPopup.h"
 #include "tests/popups/shops/ShopScene.h"
+#include "tests/support/FreshProfileFixture.h"
 
 namespace game::testing {
 namespace {
@@ -47,15 +45,11 @@ std::vector<CoinOffer> Offers(int count) {
   return offers;
 }
 
-class MenuShopTest : public ::testing::Test {
+class MenuShopTest : public FreshProfileFixture {
  protected:
   void SetUp() override {
-    engine::Paths::SetAssetsPath(ORCHARD_SOURCE_DIR "/assets");
-    engine::Paths::SetPersistentDataPath(dir_ / "data");
-    engine::PlayerPrefs::Reload();
-    LumenSave::Unbind();
-    Config::ResetProfile();
-    LumenSave::Bind("player");
+    FreshProfileFixture::SetUp();
+    BindPlayer();
     Config::currCoin = Config::GetCoin();
     PurchaserManager::Publish(Offers(5), -1);
     Clock::SetDateOverride(Clock::MakeDate(2024, 12, 31));
@@ -73,9 +67,7 @@ class MenuShopTest : public ::testing::Test {
     Clock::SetDateOverride(std::nullopt);
     Clock::SetUtcOverride(std::nullopt);
     PurchaserManager::Publish({}, -1);
-    LumenSave::Unbind();
-    engine::Paths::SetPersistentDataPath("");
-    engine::Paths::SetAssetsPath("");
+    FreshProfileFixture::TearDown();
   }
 
   void Open() {
@@ -101,7 +93,6 @@ class MenuShopTest : public ::testing::Test {
     return shop->gameObject().GetComponentsInChildren<ItemShop>(true);
   }
 
-  ::testing_support::TempDirectory dir_;
   engine::HeadlessApp app;
   ShopPopup2* shop = nullptr;
   StartPackPopup* starter = nullptr;

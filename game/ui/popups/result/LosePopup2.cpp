@@ -7,6 +7,7 @@
 #include "game/sound/SoundManager.h"
 #include "game/ui/kit/VelaUIButton.h"
 #include "game/ui/kit/VelaUIView.h"
+#include "game/ui/kit/WiredElements.h"
 #include "game/ui/popups/result/PopupSteps.h"
 #include "game/ui/popups/result/ResultRules.h"
 
@@ -52,22 +53,22 @@ void LosePopup2::ShowLosePopup(int _level, bool _isRevive) {
 
 engine::Coroutine LosePopup2::ContinueSequence() {
   co_await engine::WaitForSeconds(0.1f);
-  ShowViewOf(popupReward);
+  ShowElement(popupReward);
   co_await engine::WaitForSeconds(0.1f);
-  ShowViewOf(btnContinue_Coin);
+  ShowElement(btnContinue_Coin);
   SetActive(lockGroup, false);
   co_await engine::WaitForSeconds(2.5f);
-  ShowViewOf(btnNoThanks);
+  ShowElement(btnNoThanks);
 }
 
 engine::Coroutine LosePopup2::ActionSequence() {
   SetActive(lockGroup, true);
-  ShowViewOf(popupAction);
+  ShowElement(popupAction);
   co_await engine::WaitForSeconds(0.1f);
-  ShowViewOf(btnRestart);
+  ShowElement(btnRestart);
   SetActive(lockGroup, false);
   co_await engine::WaitForSeconds(0.1f);
-  ShowViewOf(btnHome);
+  ShowElement(btnHome);
 }
 
 void LosePopup2::TouchContinue() {

@@ -9,6 +9,7 @@
 #include "game/sound/SoundSwitches.h"
 #include "game/ui/kit/VelaUIButton.h"
 #include "game/ui/kit/VelaUIView.h"
+#include "game/ui/kit/WiredElements.h"
 #include "game/ui/popups/result/PopupSteps.h"
 
 namespace game {
@@ -69,9 +70,9 @@ engine::Coroutine PausePopup2::ShowSequence() {
   SetActive(popup, false);
   SetActive(btnClose, false);
   co_await engine::WaitForSeconds(0.1f);
-  ShowViewOf(popup);
+  ShowElement(popup);
   co_await engine::WaitForSeconds(0.2f);
-  ShowViewOf(btnClose);
+  ShowElement(btnClose);
 }
 
 void PausePopup2::Popup_ShowView_Finished() { SetActive(lockGroup, false); }

@@ -9,6 +9,7 @@
 #include "game/sound/SoundManager.h"
 #include "game/ui/kit/VelaUIButton.h"
 #include "game/ui/kit/VelaUIView.h"
+#include "game/ui/kit/WiredElements.h"
 #include "game/ui/popups/result/PopupSteps.h"
 #include "game/ui/popups/result/ResultRules.h"
 
@@ -53,19 +54,19 @@ void WinPopup2::ShowWinPopup(int _level, int _countStar, int) {
 
 engine::Coroutine WinPopup2::Reveal() {
   co_await engine::WaitForSeconds(0.1f);
-  ShowViewOf(popupReward);
+  ShowElement(popupReward);
   co_await engine::WaitForSeconds(0.4f);
   const int shown = ShownStars(countStar, static_cast<int>(listStars.size()));
   for (int i = 0; i < shown; ++i) {
     if (i > 0) co_await engine::WaitForSeconds(0.1f);
     if (SoundManager* sounds = SoundManager::instance.get()) sounds->PlaySound_Win();
-    ShowViewOf(listStars[i]);
+    ShowElement(listStars[i]);
   }
   co_await engine::WaitForSeconds(0.2f);
-  ShowViewOf(btnNextLevel);
+  ShowElement(btnNextLevel);
   SetActive(lockGroup, false);
   co_await engine::WaitForSeconds(0.1f);
-  ShowViewOf(btnHome);
+  ShowElement(btnHome);
 }
 
 void WinPopup2::GrantCoinReward() {

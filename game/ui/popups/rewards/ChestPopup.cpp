@@ -9,6 +9,7 @@
 #include "game/session/GamePlayManager.h"
 #include "game/ui/kit/VelaUIButton.h"
 #include "game/ui/kit/VelaUIView.h"
+#include "game/ui/kit/WiredElements.h"
 #include "game/ui/popups/rewards/ChestRoll.h"
 #include "game/ui/popups/rewards/RewardGrants.h"
 #include "game/ui/popups/rewards/RewardItem.h"
@@ -32,10 +33,6 @@ constexpr Vec3 kChestStart{390, -173, 0};
 constexpr Vec3 kChestLanding{0, -338, 0};
 /// The light rays turn this many degrees a second.
 constexpr float kLightTurn = -90;
-
-void SetActive(const engine::Ref<engine::GameObject>& go, bool active) {
-  if (go) go->SetActive(active);
-}
 
 void Play(const engine::Ref<engine::ParticleEffect>& fx) {
   if (!fx) return;
@@ -71,9 +68,7 @@ void ChestPopup::OpenChestPopup(bool isFullStar) {
 
 void ChestPopup::Build() {
   PlaySound(&SoundManager::PlaySound_Popup);
-  SetActive(lockGroup, false);
-  if (popup) popup->gameObject().SetActive(false);
-  if (btnClaim) btnClaim->gameObject().SetActive(false);
+  Deactivate({ObjectOf(lockGroup), ObjectOf(popup), ObjectOf(btnClaim)});
   for (const auto* decoration : {&objLight, &objChest, &objChest2}) {
     if (!*decoration) continue;
     Tweens::Kill(&(*decoration)->transform());
@@ -122,7 +117,7 @@ void ChestPopup::PlayOpening() {
     for (const auto& tile : tiles_)
       if (tile) tile->ShowView();
   });
-  timeline.InsertCallback(3.5f, [this] { ShowButtonAnew(btnClaim.get()); });
+  timeline.InsertCallback(3.5f, [this] { ShowElementAfresh(btnClaim); });
 }
 
 void ChestPopup::Claim() {

@@ -6,6 +6,7 @@
 #include "game/session/GamePlayManager.h"
 #include "game/ui/kit/VelaUIButton.h"
 #include "game/ui/kit/VelaUIView.h"
+#include "game/ui/kit/WiredElements.h"
 #include "game/ui/popups/rewards/RewardGrants.h"
 #include "game/ui/popups/rewards/RewardItem.h"
 #include "game/ui/popups/rewards/RewardTiles.h"
@@ -38,9 +39,7 @@ void RewardPopup::OpenRewardPopup(const std::vector<ConfigItemShopData>& entries
   listDatas = entries;
   gameObject().SetActive(true);
   PlaySound(&SoundManager::PlaySound_Reward);
-  if (lockGroup) lockGroup->SetActive(false);
-  if (popup) popup->gameObject().SetActive(false);
-  if (btnClose) btnClose->gameObject().SetActive(false);
+  Deactivate({ObjectOf(lockGroup), ObjectOf(popup), ObjectOf(btnClose)});
   if (objLight) {
     Tweens::Kill(&objLight->transform());
     objLight->transform().SetLocalScale({0, 0, 0});
@@ -61,7 +60,7 @@ void RewardPopup::OpenRewardPopup(const std::vector<ConfigItemShopData>& entries
       PlaySound(&SoundManager::PlaySound_WinStarPop);
     }
   });
-  timeline.InsertCallback(1.0f, [this] { ShowButtonAnew(btnClose.get()); });
+  timeline.InsertCallback(1.0f, [this] { ShowElementAfresh(btnClose); });
 }
 
 void RewardPopup::Close() {

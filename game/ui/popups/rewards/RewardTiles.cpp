@@ -6,8 +6,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
-#include "game/ui/kit/VelaUIButton.h"
-#include "game/ui/kit/VelaUIView.h"
 #include "game/ui/popups/rewards/RewardItem.h"
 
 namespace game {
@@ -49,12 +47,6 @@ std::vector<engine::Ref<RewardItem>> MakeRewardTiles(
     tiles.emplace_back(item);
   }
   return tiles;
-}
-
-void ShowButtonAnew(VelaUIButton* button) {
-  if (!button) return;
-  button->gameObject().SetActive(false);
-  if (auto* view = button->gameObject().GetComponent<VelaUIView>()) view->ShowView();
 }
 
 void StartLightRotation(engine::Transform& light, float degreesPerSecond) {

@@ -1,7 +1,6 @@
 #pragma once
 // What the chest and reward popups share: the tiles made from their four templates, the sounds
-// they play through the sound service when there is one, the turning light rays, and how they
-// bring in their last button.
+// they play through the sound service when there is one, and the turning light rays.
 
 #include <array>
 #include <vector>
@@ -18,7 +17,6 @@ class Transform;
 namespace game {
 
 class RewardItem;
-class VelaUIButton;
 
 /// The tile templates of a popup, indexed by SHOPITEM (coin, undo, suggest, shuffle).
 using RewardTemplates = std::array<const engine::Template*, 4>;
@@ -40,9 +38,6 @@ std::vector<engine::Ref<RewardItem>> MakeRewardTiles(const Popup& popup) {
                           &popup.itemSuggestTemplate, &popup.itemShuffleTemplate},
                          popup.listDatas);
 }
-
-/// Deactivates `button` and then plays its view's show: how a popup brings in its last button.
-void ShowButtonAnew(VelaUIButton* button);
 
 /// Turns `light` by `degreesPerSecond` about z, forever, each second going on from the last.
 void StartLightRotation(engine::Transform& light, float degreesPerSecond);

@@ -2,15 +2,14 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
+#include "game/ui/kit/WiredElements.h"
 
 namespace game {
 
 void ShowPopupSteps(engine::Component& owner, const engine::Ref<engine::GameObject>& lockGroup,
                     const engine::Ref<VelaUIView>& popup,
                     const engine::Ref<VelaUIButton>& btnClose) {
-  if (lockGroup) lockGroup->SetActive(false);
-  if (popup) popup->gameObject().SetActive(false);
-  if (btnClose) btnClose->gameObject().SetActive(false);
+  Deactivate({ObjectOf(lockGroup), ObjectOf(popup), ObjectOf(btnClose)});
   engine::Tweens::Kill(&owner);
   engine::Tweens::Sequence(&owner)
       .SetTarget(&owner)
@@ -18,13 +17,7 @@ void ShowPopupSteps(engine::Component& owner, const engine::Ref<engine::GameObje
                       [popup] {
                         if (popup) popup->ShowView();
                       })
-      .InsertCallback(0.4f, [btnClose] {
-        if (!btnClose) return;
-        if (auto* view = btnClose->GetComponent<VelaUIView>())
-          view->ShowView();
-        else
-          btnClose->gameObject().SetActive(true);
-      });
+      .InsertCallback(0.4f, [btnClose] { ShowElement(btnClose); });
 }
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "game/sound/SoundManager.h"
 #include "game/ui/kit/VelaUIButton.h"
 #include "game/ui/kit/VelaUIView.h"
+#include "game/ui/kit/WiredElements.h"
 #include "game/ui/notices/NotificationPopup.h"
 #include "game/ui/popups/shops/ItemShop.h"
 #include "game/ui/popups/shops/PopupSteps.h"
@@ -49,8 +50,8 @@ void BuyItemPopup::ShowTimeline() {
                       [this] {
                         if (popup) popup->ShowView();
                       })
-      .InsertCallback(0.4f, [this] { ShowButtonView(btnBuy.get()); })
-      .InsertCallback(1.2f, [this] { ShowButtonView(btnClose.get()); });
+      .InsertCallback(0.4f, [this] { ShowElementAfresh(btnBuy); })
+      .InsertCallback(1.2f, [this] { ShowElementAfresh(btnClose); });
 }
 
 void BuyItemPopup::FillCard() {

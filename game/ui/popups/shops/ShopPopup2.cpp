@@ -12,6 +12,7 @@
 #include "game/sound/SoundManager.h"
 #include "game/ui/kit/VelaUIButton.h"
 #include "game/ui/kit/VelaUIView.h"
+#include "game/ui/kit/WiredElements.h"
 #include "game/ui/popups/shops/ItemShopIAP.h"
 #include "game/ui/popups/shops/PopupSteps.h"
 #include "game/ui/popups/shops/ShopRules.h"
@@ -66,8 +67,7 @@ void ShopPopup2::OpenPopup() {
 }
 
 engine::Coroutine ShopPopup2::ShowSequence() {
-  if (popup) popup->gameObject().SetActive(false);
-  if (btnClose) btnClose->gameObject().SetActive(false);
+  Deactivate({ObjectOf(popup), ObjectOf(btnClose)});
   co_await engine::WaitForSeconds(0.1f);
   if (scrollView) {
     scrollView->StopMovement();
@@ -78,10 +78,7 @@ engine::Coroutine ShopPopup2::ShowSequence() {
   }
   if (popup) popup->ShowView();
   co_await engine::WaitForSeconds(0.1f);
-  if (btnClose) {
-    btnClose->gameObject().SetActive(true);
-    if (auto* view = btnClose->gameObject().GetComponent<VelaUIView>()) view->ShowView();
-  }
+  ShowElement(btnClose);
 }
 
 void ShopPopup2::InitIAP() {

@@ -8,6 +8,7 @@
 #include "game/sound/SoundManager.h"
 #include "game/ui/kit/VelaUIButton.h"
 #include "game/ui/kit/VelaUIView.h"
+#include "game/ui/kit/WiredElements.h"
 #include "game/ui/notices/NotificationPopup.h"
 #include "game/ui/popups/shops/ItemPack.h"
 #include "game/ui/popups/shops/PopupSteps.h"
@@ -75,8 +76,9 @@ void StartPackPopup::ShowTimeline() {
     timeline.InsertCallback(kFirstLineAt + kLineStep * static_cast<float>(i), [this, i] {
       if (listItemPack[i]) listItemPack[i]->ShowItemPack();
     });
-  timeline.InsertCallback(0.2f, [this] { ShowButtonView(btnBuy.get()); })
-      .InsertCallback(1.0f, [this] { ShowButtonView(btnClose.get()); });
+  timeline.InsertCallback(0.2f, [this] { ShowElementAfresh(btnBuy); }).InsertCallback(1.0f, [this] {
+    ShowElementAfresh(btnClose);
+  });
 }
 
 }  // namespace game
