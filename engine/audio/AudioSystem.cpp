@@ -98,6 +98,8 @@ void AudioSystem::StartVoice(const AudioSource& source, std::shared_ptr<const Au
   Voice voice{nextVoice_++, source.GetInstanceID(), std::move(clip), oneShot, loop, volumeScale,
               now};
   const float volume = EffectiveVolume(source, volumeScale);
+  if (record_.size() >= kRecordLimit)
+    record_.erase(record_.begin(), record_.begin() + kRecordLimit / 2);
   record_.push_back({voice.clip->name(), now, Time::frameCount(), oneShot, loop, volume});
   output_->Play(voice.id, voice.clip->samples_, loop, volume);
   voices_.push_back(std::move(voice));

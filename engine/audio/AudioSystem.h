@@ -1,7 +1,7 @@
 #pragma once
 // AudioSystem: the per-engine audio module. It loads clips, keeps every sound that is playing
-// (a voice: one play of a clip by one source) on the real-time clock, records every play for
-// tests, and sends voices to an output: SDL_mixer on a device, or nothing at all.
+// (a voice: one play of a clip by one source) on the real-time clock, records the latest plays
+// for tests, and sends voices to an output: SDL_mixer on a device, or nothing at all.
 
 #include <cstdint>
 #include <memory>
@@ -57,7 +57,12 @@ class AudioSystem : public EngineSystem {
   /// so once, as it sees fit, and sound is silent.
   const std::string& deviceError() const { return deviceError_; }
 
-  /// Every play since the system started (or since ClearRecord), in order.
+  /// Plays the record keeps: once it holds this many, the older half is dropped, so a game
+  /// that runs for hours does not grow with every sound it played.
+  static constexpr std::size_t kRecordLimit = 4096;
+
+  /// The plays since the system started (or since ClearRecord), in order: the latest
+  /// kRecordLimit / 2 at least, all of them while there were fewer than kRecordLimit.
   const std::vector<PlayRecord>& record() const { return record_; }
   void ClearRecord() { record_.clear(); }
   /// How many plays of the clip named `clip` the record holds.

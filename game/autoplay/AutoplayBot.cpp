@@ -17,6 +17,7 @@
 #include "game/board/ItemTile.h"
 #include "game/profile/Config.h"
 #include "game/session/GamePlayManager.h"
+#include "game/session/MenuManager.h"
 #include "game/solver/FairBot.h"
 #include "game/ui/kit/VelaUIButton.h"
 #include "game/ui/kit/VelaUIView.h"
@@ -106,9 +107,15 @@ engine::Coroutine AutoplayBot::Run() {
   while (finished_ < options_.levels && !failed_) {
     const double since = engine::Time::time();
     while (!(GamePlayManager::instance && GameLevelManager::instance)) {
+      if (MenuManager::instance) {
+        co_await LeaveMenu(*MenuManager::instance.get());
+        if (failed_) co_return;
+        continue;
+      }
       if (engine::Time::time() - since > kBoardWait) {
         Fail("no game board in scene '" + engine::SceneManager::GetActiveScene().name() +
-             "' after " + std::to_string(int(kBoardWait)) + " s; autoplay plays the scene Play");
+             "' after " + std::to_string(int(kBoardWait)) +
+             " s; autoplay plays the scene Play, reached from the first scene or the menu");
         co_return;
       }
       co_await engine::NextFrame();
@@ -284,6 +291,16 @@ engine::Coroutine AutoplayBot::LeaveLevel(GamePlayManager& game, bool won) {
   const double since = engine::Time::time();
   while (gameRef && engine::Time::time() - since < kPopupWait) co_await engine::NextFrame();
   if (gameRef) Fail("the game scene did not reload after level " + std::to_string(lastLevel_));
+}
+
+engine::Coroutine AutoplayBot::LeaveMenu(MenuManager& menu) {
+  engine::Ref<MenuManager> menuRef(&menu);
+  co_await TapPopupButton(menu.btnPlay, menu.lockGroup, "the menu's play button");
+  if (failed_) co_return;
+  // The game scene loads in the background; the menu stays until it is ready.
+  const double since = engine::Time::time();
+  while (menuRef && engine::Time::time() - since < kBoardWait) co_await engine::NextFrame();
+  if (menuRef) Fail("the menu's play button did not open the game scene");
 }
 
 engine::Coroutine AutoplayBot::TapPopupButton(const engine::Ref<VelaUIButton>& button,

@@ -1,7 +1,8 @@
 #pragma once
 // AutoplayBot: plays the game scene with the fair bot through real pointer input, as a finger
-// would: it reads the board from the scene objects, waits for the tiles' colliders and the bar's
-// landings, taps a tile's resting centre, taps the booster a tutorial points at, and may use
+// would. At the menu (a returning profile's start) it taps the play button once it takes taps.
+// On the board it reads the board from the scene objects, waits for the tiles' colliders and the
+// bar's landings, taps a tile's resting centre, taps the booster a tutorial points at, and may use
 // undo, shuffle and suggest when no move it looked at wins. At each finished level it prints
 //   {"level":N,"result":"won","taps":T,"stars":S,"seconds":X}
 // on standard output. It goes on through the result popups as a player does, tapping their
@@ -25,6 +26,7 @@ namespace game {
 class GameLevelManager;
 class GamePlayManager;
 class ItemTile;
+class MenuManager;
 class VelaUIButton;
 
 struct AutoplayOptions {
@@ -55,6 +57,8 @@ class AutoplayBot : public engine::Component {
   /// Leaves the finished level of `game` through its result popup: next after a win; "no
   /// thanks" (when offered) and restart after a loss.
   engine::Coroutine LeaveLevel(GamePlayManager& game, bool won);
+  /// Taps the menu's play button and waits for the game scene to replace the menu.
+  engine::Coroutine LeaveMenu(MenuManager& menu);
   /// Taps `button` once it shows, takes taps and `lockGroup` is down, and waits for its click
   /// to complete; fails naming `what` when it does not within the popup wait.
   engine::Coroutine TapPopupButton(const engine::Ref<VelaUIButton>& button,

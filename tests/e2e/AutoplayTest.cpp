@@ -1,5 +1,6 @@
-// The real executable played by its bot: single-level runs that win and print one line, a scene
-// without a board, and the flags that only act with the bot.
+// The real executable played by its bot: single-level runs that win and print one line, a
+// returning profile started at the menu, a scene without a board, and the flags that only act
+// with the bot.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -37,6 +38,17 @@ TEST_F(AutoplayTest, EachOfTheFirstLevelsIsWonWithOneLine) {
                           "\"seconds\":[0-9]+\\.[0-9]\\}\n");
     EXPECT_TRUE(std::regex_match(r.out, line)) << r.out;
   }
+}
+
+TEST_F(AutoplayTest, AReturningProfileIsPlayedOnFromTheMenu) {
+  // The first start opens level 1 itself; every later start opens the menu, where the bot has
+  // to press Play before there is a board.
+  auto first = Game({"--seed", "1", "--autoplay", "--levels", "1"});
+  ASSERT_EQ(first.exitCode, 0) << first.err;
+  ASSERT_NE(first.out.find("{\"level\":1,\"result\":\"won\""), std::string::npos) << first.out;
+  auto again = Game({"--seed", "1", "--autoplay", "--levels", "1"});
+  EXPECT_EQ(again.exitCode, 0) << again.err;
+  EXPECT_EQ(again.out.rfind("{\"level\":2,\"result\":\"won\"", 0), 0u) << again.out;
 }
 
 TEST_F(AutoplayTest, ASceneWithoutABoardEndsInOneLineAndStatusOne) {

@@ -153,6 +153,16 @@ TEST_F(AudioSourceTest, PersistentSourcesPlayThroughSceneLoadsAndDestroyingOneSt
   EXPECT_TRUE(audio().Playing().empty());
 }
 
+TEST_F(AudioSourceTest, TheRecordKeepsTheLatestPlaysWithinItsLimit) {
+  AudioSource* source = MakeSource("SoundManager");
+  const std::size_t plays = AudioSystem::kRecordLimit * 2 + 1;
+  for (std::size_t i = 0; i < plays; ++i) source->PlayOneShot(i + 1 == plays ? music : click);
+  EXPECT_LE(audio().record().size(), AudioSystem::kRecordLimit);
+  EXPECT_GE(audio().record().size(), AudioSystem::kRecordLimit / 2);
+  EXPECT_EQ(audio().record().back().clip, "music/bg1") << "the latest play is kept";
+  EXPECT_EQ(audio().CountPlays("click2"), static_cast<int>(audio().record().size()) - 1);
+}
+
 TEST_F(AudioSourceTest, AnInactiveOrDisabledSourcePlaysNothing) {
   AudioSource* source = MakeSource("Button");
   source->SetClip(music);
