@@ -71,6 +71,50 @@ struct Steps {
   std::array<std::int64_t, 4> c{}, dc{};
 };
 
+// A span of one colour in groups of pixels: each one's texels found in turn (`texel` maps
+// 16.16 coordinates to the texel to start from), then sampled and blended together. Bilinear
+// weights come from the fractions' low bits, which stepping in 32 bits keeps exact. A short
+// last group repeats its last pixel's texels in the lanes past the span and keeps only its own.
+template <Sampling kSampling, bool kTinted, typename TexelAt>
+void DrawGroups(std::uint32_t* out, int begin, int end, Steps s, std::ptrdiff_t stride,
+                std::uint32_t tint, TexelAt texelAt) {
+  constexpr int kGroup = pixel::kRowGroup;
+  using Fractions = pixel::GroupWeights;
+  const auto du = static_cast<std::uint32_t>(s.du), dv = static_cast<std::uint32_t>(s.dv);
+  Fractions fu = static_cast<std::uint32_t>(s.u) + Fractions{0, 1, 2, 3} * du;
+  Fractions fv = static_cast<std::uint32_t>(s.v) + Fractions{0, 1, 2, 3} * dv;
+  auto next = [&] {
+    const std::uint32_t* t = texelAt(s.u, s.v);
+    s.u += s.du;
+    s.v += s.dv;
+    return t;
+  };
+  auto draw = [&](std::uint32_t* dst, const std::uint32_t* const(&t)[kGroup]) {
+    if constexpr (kSampling == Sampling::Bilinear) {
+      pixel::BilinearOverGroup<kTinted>(dst, t, stride, (fu >> 8) & 255, (fv >> 8) & 255, tint);
+      fu += kGroup * du;
+      fv += kGroup * dv;
+    } else {
+      pixel::NearestOverGroup<kTinted>(dst, t, tint);
+    }
+  };
+  int x = begin;
+  for (; x + kGroup <= end; x += kGroup) {
+    const std::uint32_t* t[kGroup] = {next(), next(), next(), next()};
+    draw(out + x, t);
+  }
+  if (x == end) return;
+  const int n = end - x;
+  const std::uint32_t* t[kGroup];
+  std::uint32_t partial[kGroup];
+  for (int k = 0; k < kGroup; ++k) {
+    t[k] = k < n ? next() : t[k - 1];
+    partial[k] = k < n ? out[x + k] : 0;
+  }
+  draw(partial, t);
+  for (int k = 0; k < n; ++k) out[x + k] = partial[k];
+}
+
 template <Sampling kSampling, bool kGradient, bool kClamp>
 void DrawSpan(std::uint32_t* out, int begin, int end, Steps s, const Mapping& m,
               const PremultipliedImage* texture) {
@@ -90,34 +134,18 @@ void DrawSpan(std::uint32_t* out, int begin, int end, Steps s, const Mapping& m,
     if constexpr (kClamp) whole = std::clamp<std::int64_t>(whole, -1, last);
     return static_cast<std::ptrdiff_t>(whole);
   };
+  auto texelAt = [&](std::int64_t u, std::int64_t v) {
+    return texels + at(v, lastY) * stride + at(u, lastX);
+  };
   bool tinted = m.color != pixel::kOpaqueWhite;
-  int x = begin;
-  if constexpr (kSampling == Sampling::Bilinear && !kGradient) {
-    // Groups of pixels: find each one's texels, then mix and blend them together. The weights
-    // come from the fractions' low bits, which stepping in 32 bits keeps exact.
-    constexpr int kGroup = pixel::kRowGroup;
-    using Fractions = std::uint32_t __attribute__((vector_size(16)));
-    const auto du = static_cast<std::uint32_t>(s.du), dv = static_cast<std::uint32_t>(s.dv);
-    Fractions fu = static_cast<std::uint32_t>(s.u) + Fractions{0, 1, 2, 3} * du;
-    Fractions fv = static_cast<std::uint32_t>(s.v) + Fractions{0, 1, 2, 3} * dv;
-    for (; x + kGroup <= end; x += kGroup) {
-      const std::uint32_t* t[kGroup];
-      for (int k = 0; k < kGroup; ++k) {
-        t[k] = texels + at(s.v, lastY) * stride + at(s.u, lastX);
-        s.u += s.du;
-        s.v += s.dv;
-      }
-      const auto wx = __builtin_convertvector((fu >> 8) & 255, pixel::GroupWeights);
-      const auto wy = __builtin_convertvector((fv >> 8) & 255, pixel::GroupWeights);
-      fu += kGroup * du;
-      fv += kGroup * dv;
-      if (tinted)
-        pixel::BilinearOverGroup<true>(out + x, t, stride, wx, wy, m.color);
-      else
-        pixel::BilinearOverGroup<false>(out + x, t, stride, wx, wy, m.color);
-    }
+  if constexpr (kSampling != Sampling::None && !kGradient) {
+    if (tinted)
+      DrawGroups<kSampling, true>(out, begin, end, s, stride, m.color, texelAt);
+    else
+      DrawGroups<kSampling, false>(out, begin, end, s, stride, m.color, texelAt);
+    return;
   }
-  for (; x < end; ++x) {
+  for (int x = begin; x < end; ++x) {
     std::uint32_t p = m.color;
     if constexpr (kGradient) {
       auto channel = [&](int k, std::int64_t limit) {
@@ -128,7 +156,7 @@ void DrawSpan(std::uint32_t* out, int begin, int end, Steps s, const Mapping& m,
       for (int k = 0; k < 4; ++k) s.c[k] += s.dc[k];
     }
     if constexpr (kSampling != Sampling::None) {
-      const std::uint32_t* t = texels + at(s.v, lastY) * stride + at(s.u, lastX);
+      const std::uint32_t* t = texelAt(s.u, s.v);
       std::uint32_t sample = t[0];
       if constexpr (kSampling == Sampling::Bilinear)
         sample = pixel::Bilinear(t[0], t[1], t[stride], t[stride + 1],
