@@ -28,6 +28,10 @@ inline constexpr int kRowGroup = 4;
 
 /// Per-pixel weights of a group in [0, 255], for BilinearOverGroup.
 using GroupWeights = std::uint32_t __attribute__((vector_size(16)));
+/// Per-pixel 16.16 fixed-point coordinates of a group, each as its low 32 bits.
+using GroupCoordinates = std::uint32_t __attribute__((vector_size(16)));
+/// Per-pixel texel offsets of a group, from Offsets.
+using GroupOffsets = std::int32_t __attribute__((vector_size(16)));
 
 namespace rows_detail {
 
@@ -173,6 +177,15 @@ template <bool kTinted>
   rows_detail::BilinearOverHalf<1, kTinted>(dst, texels, stride, wx, wy, tints);
 }
 
+/// The portable form of pixel::Offsets.
+inline GroupOffsets Offsets(GroupCoordinates u, GroupCoordinates v, std::ptrdiff_t stride) {
+  GroupOffsets offsets;
+  for (int k = 0; k < kRowGroup; ++k)
+    offsets[k] = (static_cast<std::int32_t>(v[k]) >> 16) * static_cast<std::int32_t>(stride) +
+                 (static_cast<std::int32_t>(u[k]) >> 16);
+  return offsets;
+}
+
 /// The portable form of pixel::NearestOverGroup.
 template <bool kTinted>
 [[gnu::always_inline]] inline void NearestOverGroup(std::uint32_t* dst,
@@ -192,10 +205,10 @@ namespace detail {
 // Two pixels as eight 16-bit lanes, one channel each: red, green, blue, alpha of the first
 // pixel, then of the second.
 
-// round(x / 255) per lane, as Div255 (x in [0, 255 × 255]).
+// round(x / 255) per lane, as Div255 (x in [0, 255 × 255]): for y = x + 128 below 2¹⁶,
+// (y + y / 256) / 256 equals y × 257 / 2¹⁶, one high-half multiply.
 [[gnu::always_inline]] inline __m128i Div255(__m128i x) {
-  x = _mm_add_epi16(x, _mm_set1_epi16(128));
-  return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+  return _mm_mulhi_epu16(_mm_add_epi16(x, _mm_set1_epi16(128)), _mm_set1_epi16(257));
 }
 
 // (a × (256 − w) + b × w + 128) / 256 per lane, as MixLanes, written as a × 256 + (b − a) × w:
@@ -268,6 +281,21 @@ template <bool kTinted>
                              detail::BilinearPair(texels[2], texels[3], stride, wx23, wy23), tint);
 }
 
+/// The SSE2 form of pixel::Offsets: both whole parts in the 16-bit halves of one lane, so
+/// that one multiply-add gives v × stride + u.
+inline GroupOffsets Offsets(GroupCoordinates u, GroupCoordinates v, std::ptrdiff_t stride) {
+  __m128i across, down;
+  std::memcpy(&across, &u, sizeof across);
+  std::memcpy(&down, &v, sizeof down);
+  const __m128i wholes =
+      _mm_or_si128(_mm_srli_epi32(across, 16), _mm_and_si128(down, _mm_set1_epi32(-65536)));
+  const __m128i offsets =
+      _mm_madd_epi16(wholes, _mm_set1_epi32(static_cast<std::int32_t>(stride << 16 | 1)));
+  GroupOffsets result;
+  std::memcpy(&result, &offsets, sizeof result);
+  return result;
+}
+
 /// The SSE2 form of pixel::NearestOverGroup.
 template <bool kTinted>
 [[gnu::always_inline]] inline void NearestOverGroup(std::uint32_t* dst,
@@ -294,6 +322,16 @@ template <bool kTinted>
   sse2::BilinearOverGroup<kTinted>(dst, texels, stride, wx, wy, tint);
 #else
   portable::BilinearOverGroup<kTinted>(dst, texels, stride, wx, wy, tint);
+#endif
+}
+
+/// Whole parts of texel coordinates as offsets v × stride + u, for coordinates in 16.16 fixed
+/// point whose whole parts lie in [−32768, 32767], as stride does.
+inline GroupOffsets Offsets(GroupCoordinates u, GroupCoordinates v, std::ptrdiff_t stride) {
+#if ORCHARD_PIXEL_SSE2
+  return sse2::Offsets(u, v, stride);
+#else
+  return portable::Offsets(u, v, stride);
 #endif
 }
 

@@ -333,6 +333,62 @@ TEST(FillPolygon, ShortLastGroupsDrawOnlyTheirOwnPixels) {
     }
 }
 
+TEST(PixelRows, TexelOffsetsComeFromTheWholePartsOfTheCoordinates) {
+  struct Case {
+    std::int32_t u, v;  // 16.16 fixed point
+    std::ptrdiff_t stride;
+  };
+  const Case cases[] = {{0, 0, 3},
+                        {-1, -65536, 5},  // just left of and a whole row above the origin
+                        {0x1FFFF, 0x2FFFF, 74},
+                        {32767 << 16 | 0xFFFF, 32767 << 16, 32767},
+                        {-32768 * 65536, -65536, 32767}};
+  pixel::GroupCoordinates u, v;
+  for (const Case& c : cases) {
+    for (int k = 0; k < pixel::kRowGroup; ++k) {
+      u[k] = static_cast<std::uint32_t>(c.u) + k * 0x18000;  // steps of 1.5 texels
+      v[k] = static_cast<std::uint32_t>(c.v) - k * 0x8000;
+    }
+    std::vector<pixel::GroupOffsets> forms = {pixel::portable::Offsets(u, v, c.stride)};
+#if ORCHARD_PIXEL_SSE2
+    forms.push_back(pixel::sse2::Offsets(u, v, c.stride));
+#endif
+    for (const pixel::GroupOffsets& offsets : forms)
+      for (int k = 0; k < pixel::kRowGroup; ++k) {
+        std::int64_t whole =
+            (static_cast<std::int64_t>(static_cast<std::int32_t>(v[k])) >> 16) * c.stride +
+            (static_cast<std::int32_t>(u[k]) >> 16);
+        ASSERT_EQ(offsets[k], whole) << "u " << c.u << ", v " << c.v << ", pixel " << k;
+      }
+  }
+}
+
+// Groups find texels with 16-bit products; a texture too wide for them takes the clamped path
+// and samples exactly as a small texture holding the same texels does.
+TEST(FillPolygon, TexturesBeyondSixteenBitOffsetsSampleAsSmallOnesDo) {
+  constexpr int kSmall = 10, kWide = 33000;
+  std::mt19937 random(2);
+  std::vector<std::uint32_t> small(kSmall * 2), wide(static_cast<std::size_t>(kWide) * 2);
+  for (std::uint32_t& t : small)
+    t = pixel::Premultiply(random() % 256, random() % 256, random() % 256, random() % 256);
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < kWide; ++x)
+      wide[static_cast<std::size_t>(y) * kWide + x] =
+          small[y * kSmall + std::max(0, x - (kWide - kSmall))];
+  auto draw = [](const PremultipliedImage& image, float u0) {
+    std::vector<std::uint32_t> pixels(16 * 16, pixel::Pack(0, 0, 0, 255));
+    SoftwareCanvas canvas(pixels.data(), 16, 16, 16);
+    const RasterVertex corners[4] = {{1.5f, 9.1f, u0, 2},
+                                     {9.7f, 15.2f, u0 + kSmall, 2},
+                                     {14.6f, 6.8f, u0 + kSmall, 0},
+                                     {6.4f, 0.7f, u0, 0}};
+    FillPolygon(canvas, corners, 4, &image, FilterMode::Bilinear);
+    return pixels;
+  };
+  EXPECT_EQ(draw(PremultipliedImage(kWide, 2, wide), kWide - kSmall),
+            draw(PremultipliedImage(kSmall, 2, small), 0));
+}
+
 TEST(SoftwareTextureCache, ResizedCopiesStayWithinTheirBudgetAndFollowTheTexture) {
   auto texture = TextureOf(2, 2, {kR, kG, kB, kW}, FilterMode::Bilinear);
   SoftwareTextureCache cache(100'000);
