@@ -1,6 +1,7 @@
-// Software rendering at 540×960 (the headless back end): 500 sprites (and the same work through
-// SDL's software renderer, for comparison), and a board-like scene of
-// 300 tiles (background, shadow and picture each) with a per-tile Update, frame by frame.
+// Software rendering at 540×960 (the headless back end): 500 sprites, upright or rotated,
+// sampled bilinear or nearest (and the same work through SDL's software renderer with the same
+// sampling, for comparison), and a board-like scene of 300 tiles (background, shadow and
+// picture each) with a per-tile Update, frame by frame.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -14,6 +15,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SortingLayer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
 
 namespace {
 
@@ -50,6 +52,7 @@ void BM_Render500Sprites(benchmark::State& state) {
   HeadlessApp app;
   AddCamera();
   auto sprite = TileSprite({0.9f, 0.5f, 0.2f, 1});
+  sprite->texture()->SetFilterMode(state.range(1) ? FilterMode::Bilinear : FilterMode::Point);
   Random::InitState(7);
   for (int i = 0; i < 500; ++i) {
     auto* r = GameObject::Create("sprite")->AddComponent<SpriteRenderer>();
@@ -63,16 +66,17 @@ void BM_Render500Sprites(benchmark::State& state) {
   state.counters["quads"] = RenderSystem::Require().lastFrame().quads;
 }
 BENCHMARK(BM_Render500Sprites)
-    ->ArgName("rotated")
-    ->Arg(0)
-    ->Arg(1)
+    ->ArgNames({"rotated", "bilinear"})
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->Args({1, 0})
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
 // The same 500 pictures at the same places and angles through SDL's own software renderer
-// (blended; nearest or bilinear sampling: ours is bilinear) into a 540×960 image, for
-// comparison. One frame is a clear and 500 copies.
+// (blended; nearest or bilinear sampling, SDL's default being nearest) into a 540×960 image,
+// for comparison. One frame is a clear and 500 copies.
 void BM_Render500Sprites_SdlSoftware(benchmark::State& state) {
   SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ABGR8888);
   SDL_Renderer* renderer = target ? SDL_CreateSoftwareRenderer(target) : nullptr;

@@ -71,53 +71,102 @@ struct Steps {
   std::array<std::int64_t, 4> c{}, dc{};
 };
 
-template <Sampling kSampling, bool kGradient, bool kClamp>
-void DrawSpan(std::uint32_t* out, int begin, int end, Steps s, const Mapping& m,
-              const PremultipliedImage* texture) {
+// The texels a span samples: the image's top-left texel, its stride and the last column and
+// row a sample may start from (the border makes −1 valid too).
+struct Source {
   const std::uint32_t* texels = nullptr;
   std::ptrdiff_t stride = 0;
   std::int64_t lastX = 0, lastY = 0;
-  if constexpr (kSampling != Sampling::None) {
-    texels = texture->row(0);
-    stride = texture->stride();
-    // The last column and row a sample may start from; the border makes −1 valid too.
-    int reach = kSampling == Sampling::Bilinear ? 1 : 0;
-    lastX = texture->width() - reach;
-    lastY = texture->height() - reach;
-  }
-  auto at = [&](std::int64_t fixed, std::int64_t last) {
-    std::int64_t whole = fixed >> 16;
-    if constexpr (kClamp) whole = std::clamp<std::int64_t>(whole, -1, last);
-    return static_cast<std::ptrdiff_t>(whole);
+};
+
+template <Sampling kSampling>
+Source SourceOf(const PremultipliedImage& image) {
+  const int reach = kSampling == Sampling::Bilinear ? 1 : 0;
+  return {image.row(0), image.stride(), image.width() - reach, image.height() - reach};
+}
+
+// The texel a sample at 16.16 coordinates (u, v) starts from, clamped to the image if kClamp.
+template <bool kClamp>
+const std::uint32_t* TexelAt(const Source& source, std::int64_t u, std::int64_t v) {
+  auto whole = [](std::int64_t fixed, std::int64_t last) {
+    std::int64_t w = fixed >> 16;
+    if constexpr (kClamp) w = std::clamp<std::int64_t>(w, -1, last);
+    return static_cast<std::ptrdiff_t>(w);
   };
-  bool tinted = m.color != pixel::kOpaqueWhite;
-  int x = begin;
-  if constexpr (kSampling == Sampling::Bilinear && !kGradient) {
-    // Groups of pixels: find each one's texels, then mix and blend them together. The weights
-    // come from the fractions' low bits, which stepping in 32 bits keeps exact.
-    constexpr int kGroup = pixel::kRowGroup;
-    using Fractions = std::uint32_t __attribute__((vector_size(16)));
-    const auto du = static_cast<std::uint32_t>(s.du), dv = static_cast<std::uint32_t>(s.dv);
-    Fractions fu = static_cast<std::uint32_t>(s.u) + Fractions{0, 1, 2, 3} * du;
-    Fractions fv = static_cast<std::uint32_t>(s.v) + Fractions{0, 1, 2, 3} * dv;
-    for (; x + kGroup <= end; x += kGroup) {
-      const std::uint32_t* t[kGroup];
+  return source.texels + whole(v, source.lastY) * source.stride + whole(u, source.lastX);
+}
+
+// A span of one colour in groups of pixels: each one's texels found, then sampled and blended
+// together. Coordinates step in 32 bits, which keeps their fractions (the bilinear weights)
+// exact and, when kClamp is false, their whole parts too (the row check keeps those within the
+// texture). A short last group repeats its last pixel's texels in the lanes past the span and
+// keeps only its own pixels.
+template <Sampling kSampling, bool kTinted, bool kClamp>
+void DrawGroups(std::uint32_t* out, int begin, int end, Steps s, const Source& source,
+                std::uint32_t tint) {
+  constexpr int kGroup = pixel::kRowGroup;
+  using Coordinates = pixel::GroupCoordinates;
+  const auto du = static_cast<std::uint32_t>(s.du), dv = static_cast<std::uint32_t>(s.dv);
+  Coordinates u = static_cast<std::uint32_t>(s.u) + Coordinates{0, 1, 2, 3} * du;
+  Coordinates v = static_cast<std::uint32_t>(s.v) + Coordinates{0, 1, 2, 3} * dv;
+  // The group's texels, the first `count` of them from its own coordinates and the others
+  // repeating the last of those.
+  auto find = [&](const std::uint32_t*(&t)[kGroup], int count) __attribute__((always_inline)) {
+    if constexpr (kClamp) {
       for (int k = 0; k < kGroup; ++k) {
-        t[k] = texels + at(s.v, lastY) * stride + at(s.u, lastX);
+        t[k] = k < count ? TexelAt<true>(source, s.u, s.v) : t[k - 1];
         s.u += s.du;
         s.v += s.dv;
       }
-      const auto wx = __builtin_convertvector((fu >> 8) & 255, pixel::GroupWeights);
-      const auto wy = __builtin_convertvector((fv >> 8) & 255, pixel::GroupWeights);
-      fu += kGroup * du;
-      fv += kGroup * dv;
-      if (tinted)
-        pixel::BilinearOverGroup<true>(out + x, t, stride, wx, wy, m.color);
-      else
-        pixel::BilinearOverGroup<false>(out + x, t, stride, wx, wy, m.color);
+    } else {
+      pixel::GroupOffsets offsets = pixel::Offsets(u, v, source.stride);
+      for (int k = count; k < kGroup; ++k) offsets[k] = offsets[count - 1];
+      t[0] = source.texels + offsets[0];
+      t[1] = source.texels + offsets[1];
+      t[2] = source.texels + offsets[2];
+      t[3] = source.texels + offsets[3];
     }
+  };
+  auto draw = [&](std::uint32_t * dst, const std::uint32_t* const(&t)[kGroup])
+      __attribute__((always_inline)) {
+    if constexpr (kSampling == Sampling::Bilinear)
+      pixel::BilinearOverGroup<kTinted>(dst, t, source.stride, (u >> 8) & 255, (v >> 8) & 255,
+                                        tint);
+    else
+      pixel::NearestOverGroup<kTinted>(dst, t, tint);
+    u += kGroup * du;
+    v += kGroup * dv;
+  };
+  int x = begin;
+  for (; x + kGroup <= end; x += kGroup) {
+    const std::uint32_t* t[kGroup];
+    find(t, kGroup);
+    draw(out + x, t);
   }
-  for (; x < end; ++x) {
+  if (x == end) return;
+  const int n = end - x;
+  const std::uint32_t* t[kGroup];
+  find(t, n);
+  std::uint32_t partial[kGroup];
+  for (int k = 0; k < kGroup; ++k) partial[k] = k < n ? out[x + k] : 0;
+  draw(partial, t);
+  for (int k = 0; k < n; ++k) out[x + k] = partial[k];
+}
+
+template <Sampling kSampling, bool kGradient, bool kClamp>
+void DrawSpan(std::uint32_t* out, int begin, int end, Steps s, const Mapping& m,
+              const PremultipliedImage* texture) {
+  Source source;
+  if constexpr (kSampling != Sampling::None) source = SourceOf<kSampling>(*texture);
+  bool tinted = m.color != pixel::kOpaqueWhite;
+  if constexpr (kSampling != Sampling::None && !kGradient) {
+    if (tinted)
+      DrawGroups<kSampling, true, kClamp>(out, begin, end, s, source, m.color);
+    else
+      DrawGroups<kSampling, false, kClamp>(out, begin, end, s, source, m.color);
+    return;
+  }
+  for (int x = begin; x < end; ++x) {
     std::uint32_t p = m.color;
     if constexpr (kGradient) {
       auto channel = [&](int k, std::int64_t limit) {
@@ -128,7 +177,8 @@ void DrawSpan(std::uint32_t* out, int begin, int end, Steps s, const Mapping& m,
       for (int k = 0; k < 4; ++k) s.c[k] += s.dc[k];
     }
     if constexpr (kSampling != Sampling::None) {
-      const std::uint32_t* t = texels + at(s.v, lastY) * stride + at(s.u, lastX);
+      const std::uint32_t* t = TexelAt<kClamp>(source, s.u, s.v);
+      const std::ptrdiff_t stride = source.stride;
       std::uint32_t sample = t[0];
       if constexpr (kSampling == Sampling::Bilinear)
         sample = pixel::Bilinear(t[0], t[1], t[stride], t[stride + 1],
@@ -170,7 +220,9 @@ void DrawRow(std::uint32_t* out, int begin, int end, int row, const Mapping& m,
       std::int64_t last = first + step * (end - 1 - begin);
       return (std::min(first, last) >> 16) >= -1 && (std::max(first, last) >> 16) <= size - reach;
     };
-    if (inside(s.u, s.du, texture->width()) && inside(s.v, s.dv, texture->height()))
+    // Whole parts and the stride within 16 bits let groups find texels with 16-bit products.
+    const bool small = texture->stride() < 32768 && texture->height() < 32768;
+    if (small && inside(s.u, s.du, texture->width()) && inside(s.v, s.dv, texture->height()))
       DrawSpan<kSampling, kGradient, false>(out, begin, end, s, m, texture);
     else
       DrawSpan<kSampling, kGradient, true>(out, begin, end, s, m, texture);

@@ -9,6 +9,7 @@
 #include <random>
 #include <vector>
 
+#include "engine/render/FillPolygon.h"
 #include "engine/render/PixelMath.h"
 #include "engine/render/PixelRows.h"
 #include "engine/render/PixelScene.h"
@@ -235,7 +236,26 @@ TEST(PixelRows, GroupedLoopsMatchThePixelByPixelMaths) {
   }
 }
 
-TEST(PixelRows, BilinearGroupsMatchThePixelByPixelMaths) {
+// Every compiled form of the sampling groups (portable everywhere, SSE2 on x86) against the
+// pixel-by-pixel maths, with and without a tint.
+TEST(PixelRows, SamplingGroupsMatchThePixelByPixelMaths) {
+  using Texels = const std::uint32_t* const(&)[pixel::kRowGroup];
+  struct Form {
+    const char* name;
+    void (*bilinear)(std::uint32_t*, Texels, std::ptrdiff_t, pixel::GroupWeights,
+                     pixel::GroupWeights, std::uint32_t);
+    void (*nearest)(std::uint32_t*, Texels, std::uint32_t);
+  };
+  std::vector<Form> forms = {
+    {"portable", pixel::portable::BilinearOverGroup<false>,
+     pixel::portable::NearestOverGroup<false>},
+    {"portable tinted", pixel::portable::BilinearOverGroup<true>,
+     pixel::portable::NearestOverGroup<true>},
+#if ORCHARD_PIXEL_SSE2
+    {"sse2", pixel::sse2::BilinearOverGroup<false>, pixel::sse2::NearestOverGroup<false>},
+    {"sse2 tinted", pixel::sse2::BilinearOverGroup<true>, pixel::sse2::NearestOverGroup<true>},
+#endif
+  };
   std::mt19937 random(9);
   // Opaque, clear and part-transparent texels, so that groups mix all three.
   auto premultiplied = [&] {
@@ -245,32 +265,128 @@ TEST(PixelRows, BilinearGroupsMatchThePixelByPixelMaths) {
   };
   constexpr int kSide = 6;
   std::vector<std::uint32_t> texture(kSide * kSide);
-  for (int trial = 0; trial < 400; ++trial) {
-    for (std::uint32_t& t : texture) t = trial % 5 == 0 ? pixel::kOpaqueWhite : premultiplied();
-    const std::uint32_t* texels[pixel::kRowGroup];
-    pixel::GroupWeights wx, wy;
-    std::uint32_t dst[pixel::kRowGroup];
-    for (int k = 0; k < pixel::kRowGroup; ++k) {
-      texels[k] = texture.data() + (random() % (kSide - 1)) * kSide + random() % (kSide - 1);
-      wx[k] = static_cast<std::uint16_t>(random() % 256);
-      wy[k] = static_cast<std::uint16_t>(random() % 256);
-      dst[k] = premultiplied();
-    }
-    const bool tinted = trial % 2 == 1;
-    const std::uint32_t tint = tinted ? premultiplied() : pixel::kOpaqueWhite;
-    std::uint32_t out[pixel::kRowGroup];
-    std::copy(dst, dst + pixel::kRowGroup, out);
-    if (tinted)
-      pixel::BilinearOverGroup<true>(out, texels, kSide, wx, wy, tint);
-    else
-      pixel::BilinearOverGroup<false>(out, texels, kSide, wx, wy, tint);
-    for (int k = 0; k < pixel::kRowGroup; ++k) {
-      const std::uint32_t* t = texels[k];
-      std::uint32_t sample = pixel::Bilinear(t[0], t[1], t[kSide], t[kSide + 1], wx[k], wy[k]);
-      if (tinted) sample = pixel::Modulate(sample, tint);
-      ASSERT_EQ(out[k], pixel::Over(dst[k], sample)) << "trial " << trial << " pixel " << k;
+  for (const Form& form : forms) {
+    const bool tinted = std::string(form.name).ends_with("tinted");
+    for (int trial = 0; trial < 400; ++trial) {
+      for (std::uint32_t& t : texture) t = trial % 5 == 0 ? pixel::kOpaqueWhite : premultiplied();
+      const std::uint32_t* texels[pixel::kRowGroup];
+      pixel::GroupWeights wx, wy;
+      std::uint32_t dst[pixel::kRowGroup];
+      for (int k = 0; k < pixel::kRowGroup; ++k) {
+        texels[k] = texture.data() + (random() % (kSide - 1)) * kSide + random() % (kSide - 1);
+        wx[k] = random() % 256;
+        wy[k] = random() % 256;
+        dst[k] = premultiplied();
+      }
+      const std::uint32_t tint = tinted ? premultiplied() : pixel::kOpaqueWhite;
+      std::uint32_t smooth[pixel::kRowGroup], sharp[pixel::kRowGroup];
+      std::copy(dst, dst + pixel::kRowGroup, smooth);
+      std::copy(dst, dst + pixel::kRowGroup, sharp);
+      form.bilinear(smooth, texels, kSide, wx, wy, tint);
+      form.nearest(sharp, texels, tint);
+      for (int k = 0; k < pixel::kRowGroup; ++k) {
+        const std::uint32_t* t = texels[k];
+        std::uint32_t sample = pixel::Bilinear(t[0], t[1], t[kSide], t[kSide + 1], wx[k], wy[k]);
+        ASSERT_EQ(smooth[k], pixel::Over(dst[k], pixel::Modulate(sample, tint)))
+            << form.name << " bilinear, trial " << trial << " pixel " << k;
+        ASSERT_EQ(sharp[k], pixel::Over(dst[k], pixel::Modulate(t[0], tint)))
+            << form.name << " nearest, trial " << trial << " pixel " << k;
+      }
     }
   }
+}
+
+// Rows are drawn in groups of four pixels from each span's first one, so moving the clip's right
+// side changes how short a row's last group is. Pixels inside the clip stay exactly as drawn
+// without it and none beyond it are touched.
+TEST(FillPolygon, ShortLastGroupsDrawOnlyTheirOwnPixels) {
+  std::mt19937 random(4);
+  std::vector<std::uint32_t> texels(9 * 7);
+  for (std::uint32_t& t : texels)
+    t = pixel::Premultiply(random() % 256, random() % 256, random() % 256,
+                           random() % 3 == 0 ? 255 : random() % 256);
+  const PremultipliedImage image(9, 7, texels);
+  constexpr int kSize = 24;
+  constexpr std::uint32_t kBackground = pixel::Pack(10, 20, 30, 255);
+  auto draw = [&](int right, FilterMode filter, std::uint32_t tint) {
+    std::vector<std::uint32_t> pixels(kSize * kSize, kBackground);
+    SoftwareCanvas canvas(pixels.data(), kSize, kSize, kSize);
+    canvas.SetClip({0, 0, right, kSize});
+    // A quad turned about 30°, overhanging the canvas on the left.
+    const RasterVertex corners[4] = {{-3.3f, 14.2f, 0, 7, tint},
+                                     {8.9f, 21.7f, 9, 7, tint},
+                                     {16.1f, 9.6f, 9, 0, tint},
+                                     {3.9f, 2.1f, 0, 0, tint}};
+    FillPolygon(canvas, corners, 4, &image, filter);
+    return pixels;
+  };
+  for (FilterMode filter : {FilterMode::Bilinear, FilterMode::Point})
+    for (std::uint32_t tint : {pixel::kOpaqueWhite, pixel::Premultiply(200, 90, 255, 170)}) {
+      const std::vector<std::uint32_t> whole = draw(kSize, filter, tint);
+      for (int right = 4; right < 16; ++right) {
+        const std::vector<std::uint32_t> part = draw(right, filter, tint);
+        for (int y = 0; y < kSize; ++y)
+          for (int x = 0; x < kSize; ++x)
+            ASSERT_EQ(part[y * kSize + x], x < right ? whole[y * kSize + x] : kBackground)
+                << "clip at " << right << ", pixel " << x << "," << y;
+      }
+    }
+}
+
+TEST(PixelRows, TexelOffsetsComeFromTheWholePartsOfTheCoordinates) {
+  struct Case {
+    std::int32_t u, v;  // 16.16 fixed point
+    std::ptrdiff_t stride;
+  };
+  const Case cases[] = {{0, 0, 3},
+                        {-1, -65536, 5},  // just left of and a whole row above the origin
+                        {0x1FFFF, 0x2FFFF, 74},
+                        {32767 << 16 | 0xFFFF, 32767 << 16, 32767},
+                        {-32768 * 65536, -65536, 32767}};
+  pixel::GroupCoordinates u, v;
+  for (const Case& c : cases) {
+    for (int k = 0; k < pixel::kRowGroup; ++k) {
+      u[k] = static_cast<std::uint32_t>(c.u) + k * 0x18000;  // steps of 1.5 texels
+      v[k] = static_cast<std::uint32_t>(c.v) - k * 0x8000;
+    }
+    std::vector<pixel::GroupOffsets> forms = {pixel::portable::Offsets(u, v, c.stride)};
+#if ORCHARD_PIXEL_SSE2
+    forms.push_back(pixel::sse2::Offsets(u, v, c.stride));
+#endif
+    for (const pixel::GroupOffsets& offsets : forms)
+      for (int k = 0; k < pixel::kRowGroup; ++k) {
+        std::int64_t whole =
+            (static_cast<std::int64_t>(static_cast<std::int32_t>(v[k])) >> 16) * c.stride +
+            (static_cast<std::int32_t>(u[k]) >> 16);
+        ASSERT_EQ(offsets[k], whole) << "u " << c.u << ", v " << c.v << ", pixel " << k;
+      }
+  }
+}
+
+// Groups find texels with 16-bit products; a texture too wide for them takes the clamped path
+// and samples exactly as a small texture holding the same texels does.
+TEST(FillPolygon, TexturesBeyondSixteenBitOffsetsSampleAsSmallOnesDo) {
+  constexpr int kSmall = 10, kWide = 33000;
+  std::mt19937 random(2);
+  std::vector<std::uint32_t> small(kSmall * 2), wide(static_cast<std::size_t>(kWide) * 2);
+  for (std::uint32_t& t : small)
+    t = pixel::Premultiply(random() % 256, random() % 256, random() % 256, random() % 256);
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < kWide; ++x)
+      wide[static_cast<std::size_t>(y) * kWide + x] =
+          small[y * kSmall + std::max(0, x - (kWide - kSmall))];
+  auto draw = [](const PremultipliedImage& image, float u0) {
+    std::vector<std::uint32_t> pixels(16 * 16, pixel::Pack(0, 0, 0, 255));
+    SoftwareCanvas canvas(pixels.data(), 16, 16, 16);
+    const RasterVertex corners[4] = {{1.5f, 9.1f, u0, 2},
+                                     {9.7f, 15.2f, u0 + kSmall, 2},
+                                     {14.6f, 6.8f, u0 + kSmall, 0},
+                                     {6.4f, 0.7f, u0, 0}};
+    FillPolygon(canvas, corners, 4, &image, FilterMode::Bilinear);
+    return pixels;
+  };
+  EXPECT_EQ(draw(PremultipliedImage(kWide, 2, wide), kWide - kSmall),
+            draw(PremultipliedImage(kSmall, 2, small), 0));
 }
 
 TEST(SoftwareTextureCache, ResizedCopiesStayWithinTheirBudgetAndFollowTheTexture) {
