@@ -53,8 +53,8 @@ class Collider2D : public Component {
     Runtime(const Runtime&) {}
     Runtime& operator=(const Runtime&) { return *this; }
     bool operator==(const Runtime&) const { return true; }
-    Physics2DSystem* system = nullptr;  // set at the first registration
-    int index = -1;  // in the system's list of colliders, which also holds the contacts
+    Physics2DSystem* system = nullptr;   // set at the first registration
+    int slot = -1;                       // in the system's arrays, kept while registered
     std::vector<Collider2D*> exitsDue;   // partners switched off: their exits come next pass
     std::vector<Collider2D*> exitsOwed;  // colliders that are due an exit about this one
   };
