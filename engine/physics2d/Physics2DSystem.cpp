@@ -22,14 +22,12 @@ void Physics2DSystem::Register(Collider2D& c) {
     colliders_.emplace_back();
     tracked_.emplace_back();
     shapes_.emplace_back();
-    listeners_.emplace_back();
   }
   c.runtime_.slot = slot;
   colliders_[slot] = &c;
   tracked_[slot] = Tracked{};
   tracked_[slot].transform = &c.transform();
   tracked_[slot].object = &c.gameObject();
-  listeners_[slot] = {};
 }
 
 void Physics2DSystem::Unregister(Collider2D& c) {
@@ -161,16 +159,18 @@ void Physics2DSystem::FindContacts() {
   // A pair where neither side changed overlaps as it did when last compared: its contact (or
   // its lack of one) stands, so only pairs with a changed side are looked at.
   found_.clear();
-  grid_.ForEachPair([this](int i, int j) {
-    const Entry& a = entries_[i];
-    const Entry& b = entries_[j];
-    if (!a.changed && !b.changed) return;
-    if (!(a.isTrigger || b.isTrigger) || a.object == b.object) return;
-    const bool overlaps = a.boundsAreShape && b.boundsAreShape
-                              ? Shape2D::UprightBoxesOverlap(bounds_[i], bounds_[j])
-                              : shapes_[a.slot].Overlaps(shapes_[b.slot]);
-    if (overlaps) found_.push_back({std::min(a.slot, b.slot), std::max(a.slot, b.slot)});
-  });
+  grid_.ForEachPairOf([this](int i) { return entries_[i].changed; },
+                      [this](int i, int j) {
+                        const Entry& a = entries_[i];
+                        const Entry& b = entries_[j];
+                        if (!(a.isTrigger || b.isTrigger) || a.object == b.object) return;
+                        const bool overlaps =
+                            a.boundsAreShape && b.boundsAreShape
+                                ? Shape2D::UprightBoxesOverlap(bounds_[i], bounds_[j])
+                                : shapes_[a.slot].Overlaps(shapes_[b.slot]);
+                        if (overlaps)
+                          found_.push_back({std::min(a.slot, b.slot), std::max(a.slot, b.slot)});
+                      });
   found_.Sort(static_cast<int>(colliders_.size()));
   CollectExitsDue();
   MergeContacts();
@@ -255,15 +255,15 @@ int Physics2DSystem::SlotOf(const Collider2D& c, int slot) const {
 }
 
 bool Physics2DSystem::HasListeners(int slot) {
-  Listeners& l = listeners_[slot];
-  if (l.foundAt != destroysCheckedAt_) {
-    l.foundAt = destroysCheckedAt_;
-    l.any = std::ranges::any_of(tracked_[slot].object->components(), [](const auto& component) {
+  Tracked& t = tracked_[slot];
+  if (t.listenersFoundAt != destroysCheckedAt_) {
+    t.listenersFoundAt = destroysCheckedAt_;
+    t.hasListeners = std::ranges::any_of(t.object->components(), [](const auto& component) {
       return ComponentEvents::HasTriggerHooks(*component) &&
              !dynamic_cast<const Collider2D*>(component.get());
     });
   }
-  return l.any;
+  return t.hasListeners;
 }
 
 void Physics2DSystem::Deliver(const Report& r, bool enter) {

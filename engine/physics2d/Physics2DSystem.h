@@ -60,12 +60,10 @@ class Physics2DSystem final : public EngineSystem {
     bool isTrigger = false;
     bool included = false;    // takes part in the pass: not being destroyed, shape not empty
     bool destroying = false;  // as of this pass's shape update
-  };
-  // Whether a component of the object other than a collider handles trigger contacts, as found
-  // at hierarchy version foundAt - 1 (0: not looked at yet).
-  struct Listeners {
-    std::uint64_t foundAt = 0;
-    bool any = false;
+    // Whether a component of the object other than a collider handles trigger contacts, as
+    // found at hierarchy version listenersFoundAt - 1 (0: not looked at yet).
+    bool hasListeners = false;
+    std::uint64_t listenersFoundAt = 0;
   };
   // The slots are where the colliders were when the report was made (-1: unknown); a handler
   // switching colliders off may have freed them since.
@@ -113,7 +111,6 @@ class Physics2DSystem final : public EngineSystem {
   std::vector<Collider2D*> colliders_;
   std::vector<Tracked> tracked_;
   std::vector<Shape2D> shapes_;
-  std::vector<Listeners> listeners_;
   std::vector<int> freeSlots_;     // reusable now
   std::vector<int> droppedSlots_;  // freed since the last pass; their contacts still listed
 
