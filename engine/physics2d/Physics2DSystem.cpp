@@ -22,12 +22,14 @@ void Physics2DSystem::Register(Collider2D& c) {
     colliders_.emplace_back();
     tracked_.emplace_back();
     shapes_.emplace_back();
+    state_.emplace_back();
   }
   c.runtime_.slot = slot;
   colliders_[slot] = &c;
   tracked_[slot] = Tracked{};
   tracked_[slot].transform = &c.transform();
   tracked_[slot].object = &c.gameObject();
+  state_[slot] = 0;
 }
 
 void Physics2DSystem::Unregister(Collider2D& c) {
@@ -100,7 +102,6 @@ void Physics2DSystem::OnSceneUnloading() {
 // ── The pass ────────────────────────────────────────────────────────────────────────────
 
 void Physics2DSystem::RunTriggerPass() {
-  ++pass_;
   // Unchanged shapes give the very pairs of the last pass: then no contact began or ended,
   // unless one was dropped (or could have been) since.
   if (UpdateShapes() || contactsChanged_) FindContacts();
@@ -120,16 +121,21 @@ bool Physics2DSystem::UpdateShapes() {
   const bool destroysMayHaveBegun = version != destroysCheckedAt_;
   destroysCheckedAt_ = version;  // also what the listener check compares with
   const std::size_t count = colliders_.size();
-  // The colliders and transforms are scattered over the heap: start loading a few ahead.
-  constexpr std::size_t kAhead = 8;
+  // The colliders and transforms are scattered over the heap: start loading ahead what is read
+  // of them (the collider's type, its settings, the transform's change count).
+  constexpr std::size_t kAhead = 16;
   for (std::size_t i = 0; i < count; ++i) {
     if (i + kAhead < count && colliders_[i + kAhead]) {
-      __builtin_prefetch(colliders_[i + kAhead]);
-      __builtin_prefetch(tracked_[i + kAhead].transform);
+      const Collider2D* ahead = colliders_[i + kAhead];
+      __builtin_prefetch(ahead);
+      __builtin_prefetch(&ahead->isTrigger);
+      tracked_[i + kAhead].transform->PrefetchLocalState();
     }
     const Collider2D* c = colliders_[i];
     if (!c) continue;
     Tracked& t = tracked_[i];
+    std::uint8_t& state = state_[i];
+    if (destroysMayHaveBegun) state &= ~kListensKnown;
     const LocalShape2D local = c->localShape();
     const unsigned worldChanges = t.transform->worldChanges();
     const bool fresh = !t.valid;
@@ -141,11 +147,14 @@ bool Physics2DSystem::UpdateShapes() {
       t.local = local;
     }
     // A move does not change whether the collider is being destroyed.
-    if (fresh || destroysMayHaveBegun) t.destroying = c->IsDestroying();
-    const bool included = !t.destroying && !shapes_[i].IsEmpty();
+    if (fresh || destroysMayHaveBegun)
+      state = c->IsDestroying() ? state | kDestroying : state & ~kDestroying;
+    const bool included = !(state & kDestroying) && !shapes_[i].IsEmpty();
     if (rebuild || included != t.included || c->isTrigger != t.isTrigger) {
       changed = true;
-      t.changedInPass = pass_;
+      state |= kChanged;
+    } else {
+      state &= ~kChanged;
     }
     t.included = included;
     t.isTrigger = c->isTrigger;
@@ -223,8 +232,8 @@ void Physics2DSystem::MergeContacts() {
         merged_.push_back(p);
         continue;
       }
-      if (!tracked_[p.lo].destroying) AddReport(exits_, p.lo, p.hi);
-      if (!tracked_[p.hi].destroying) AddReport(exits_, p.hi, p.lo);
+      if (!(state_[p.lo] & kDestroying)) AddReport(exits_, p.lo, p.hi);
+      if (!(state_[p.hi] & kDestroying)) AddReport(exits_, p.hi, p.lo);
     } else {
       const SlotPair p = *found++;
       merged_.push_back(p);
@@ -255,15 +264,16 @@ int Physics2DSystem::SlotOf(const Collider2D& c, int slot) const {
 }
 
 bool Physics2DSystem::HasListeners(int slot) {
-  Tracked& t = tracked_[slot];
-  if (t.listenersFoundAt != destroysCheckedAt_) {
-    t.listenersFoundAt = destroysCheckedAt_;
-    t.hasListeners = std::ranges::any_of(t.object->components(), [](const auto& component) {
-      return ComponentEvents::HasTriggerHooks(*component) &&
-             !dynamic_cast<const Collider2D*>(component.get());
-    });
+  std::uint8_t& state = state_[slot];
+  if (!(state & kListensKnown)) {
+    const bool listens =
+        std::ranges::any_of(tracked_[slot].object->components(), [](const auto& component) {
+          return ComponentEvents::HasTriggerHooks(*component) &&
+                 !dynamic_cast<const Collider2D*>(component.get());
+        });
+    state = (state & ~kListens) | kListensKnown | (listens ? kListens : 0);
   }
-  return t.hasListeners;
+  return state & kListens;
 }
 
 void Physics2DSystem::Deliver(const Report& r, bool enter) {

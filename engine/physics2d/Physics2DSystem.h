@@ -54,16 +54,18 @@ class Physics2DSystem final : public EngineSystem {
     const Transform* transform = nullptr;
     const GameObject* object = nullptr;
     unsigned worldChanges = 0;
-    unsigned changedInPass = 0;  // the last pass that found the shape or a setting changed
     LocalShape2D local;
     bool valid = false;  // built at all
     bool isTrigger = false;
-    bool included = false;    // takes part in the pass: not being destroyed, shape not empty
-    bool destroying = false;  // as of this pass's shape update
-    // Whether a component of the object other than a collider handles trigger contacts, as
-    // found at hierarchy version listenersFoundAt - 1 (0: not looked at yet).
-    bool hasListeners = false;
-    std::uint64_t listenersFoundAt = 0;
+    bool included = false;  // takes part in the pass: not being destroyed, shape not empty
+  };
+  // What the merge and the reports read per slot, one byte each so that the walk over the
+  // contacts stays in the cache.
+  enum StateBit : std::uint8_t {
+    kChanged = 1,       // this pass found the shape or a setting changed
+    kDestroying = 2,    // as of this pass's shape update
+    kListens = 4,       // a component of the object other than a collider handles contacts
+    kListensKnown = 8,  // kListens holds for this pass's hierarchy version
   };
   // The slots are where the colliders were when the report was made (-1: unknown); a handler
   // switching colliders off may have freed them since.
@@ -94,7 +96,7 @@ class Physics2DSystem final : public EngineSystem {
   void MergeContacts();
   /// Lists the exits due to colliders whose partners were switched off.
   void CollectExitsDue();
-  bool Changed(int slot) const { return tracked_[slot].changedInPass == pass_; }
+  bool Changed(int slot) const { return state_[slot] & kChanged; }
   bool Live(int slot) const { return colliders_[slot] != nullptr; }
   /// Whether any component of the collider's object may handle trigger contacts, as of this
   /// pass's hierarchy version; kept until the hierarchy changes (a component added or destroyed).
@@ -106,13 +108,13 @@ class Physics2DSystem final : public EngineSystem {
   int SlotOf(const Collider2D& c, int slot) const;
   void Deliver(const Report& report, bool enter);
 
-  unsigned pass_ = 0;
   // Per slot; a free slot holds no collider.
   std::vector<Collider2D*> colliders_;
   std::vector<Tracked> tracked_;
   std::vector<Shape2D> shapes_;
-  std::vector<int> freeSlots_;     // reusable now
-  std::vector<int> droppedSlots_;  // freed since the last pass; their contacts still listed
+  std::vector<std::uint8_t> state_;  // StateBits
+  std::vector<int> freeSlots_;       // reusable now
+  std::vector<int> droppedSlots_;    // freed since the last pass; their contacts still listed
 
   ContactPairs contacts_;  // as of the last pass, minus those of colliders switched off since
   ContactPairs found_;     // the pairs with a changed side found overlapping in this pass
@@ -130,7 +132,7 @@ class Physics2DSystem final : public EngineSystem {
   std::vector<Aabb2D> bounds_;  // parallel to entries_
   BroadPhaseGrid grid_;
   bool contactsChanged_ = false;  // a collider came or went since the last pass
-  // Hierarchy version + 1 as of this pass's shape update, when `destroying` was last read.
+  // Hierarchy version + 1 as of the last shape update, which read what it may have changed.
   std::uint64_t destroysCheckedAt_ = 0;
   std::vector<int> exitsDueSlots_;  // slots whose colliders may have exits due
   std::vector<Report> enters_;
