@@ -122,10 +122,13 @@ bool Physics2DSystem::UpdateShapes() {
   destroysCheckedAt_ = version;  // also what the listener check compares with
   const std::size_t count = colliders_.size();
   // The colliders and transforms are scattered over the heap: start loading ahead what is read
-  // of them (the collider's type, its settings, the transform's change count).
+  // of them (the collider's type, its settings, the transform's change count), unless there are
+  // so few that they stay in the cache.
   constexpr std::size_t kAhead = 16;
+  constexpr std::size_t kPrefetchFrom = 4096;
+  const std::size_t prefetchEnd = count >= kPrefetchFrom ? count - kAhead : 0;
   for (std::size_t i = 0; i < count; ++i) {
-    if (i + kAhead < count && colliders_[i + kAhead]) {
+    if (i < prefetchEnd && colliders_[i + kAhead]) {
       const Collider2D* ahead = colliders_[i + kAhead];
       __builtin_prefetch(ahead);
       __builtin_prefetch(&ahead->isTrigger);
