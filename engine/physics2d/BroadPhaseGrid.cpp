@@ -6,13 +6,16 @@
 namespace engine {
 namespace {
 
-// A box covering more cells than this is tested against everything instead.
-constexpr int kMaxCellsPerBox = 16;
-// Cells a little larger than the mean box: fewer cells per box to fill, about as many pairs
-// to look at.
-constexpr double kCellPerMeanExtent = 1.5;
+// A box wider or taller than this many mean extents is tested against everything instead, so
+// that a few big boxes do not make every cell big.
+constexpr double kLargePerMeanExtent = 4;
+// Cells a hair larger than the largest box they hold, so that rounding in the cell lookup
+// cannot put two overlapping boxes more than one cell apart.
+constexpr double kCellPerMaxExtent = 1.001;
 // At most this many cells per box, so that sparse scenes do not allocate huge grids.
 constexpr double kMaxCellsPerItem = 4;
+
+double Extent(const Aabb2D& b) { return std::max(b.max.x - b.min.x, b.max.y - b.min.y); }
 
 }  // namespace
 
@@ -31,10 +34,15 @@ void BroadPhaseGrid::ChooseCells(const std::vector<Aabb2D>& boxes) {
   for (const Aabb2D& b : boxes) {
     world.min = {std::min(world.min.x, b.min.x), std::min(world.min.y, b.min.y)};
     world.max = {std::max(world.max.x, b.max.x), std::max(world.max.y, b.max.y)};
-    extentSum += std::max(b.max.x - b.min.x, b.max.y - b.min.y);
+    extentSum += Extent(b);
   }
+  largeExtent_ =
+      static_cast<float>(kLargePerMeanExtent * extentSum / static_cast<double>(boxes.size()));
+  double largest = 0;
+  for (const Aabb2D& b : boxes)
+    if (Extent(b) <= largeExtent_) largest = std::max(largest, Extent(b));
   const double width = world.max.x - world.min.x, height = world.max.y - world.min.y;
-  double cell = std::max(kCellPerMeanExtent * extentSum / static_cast<double>(boxes.size()), 1e-6);
+  double cell = std::max(kCellPerMaxExtent * largest, 1e-6);
   const double maxCells = kMaxCellsPerItem * static_cast<double>(boxes.size()) + 16;
   double cells = (std::floor(width / cell) + 1) * (std::floor(height / cell) + 1);
   if (cells > maxCells) {
@@ -52,11 +60,11 @@ void BroadPhaseGrid::ChooseCells(const std::vector<Aabb2D>& boxes) {
 void BroadPhaseGrid::Build(const std::vector<Aabb2D>& boxes) {
   boxes_ = &boxes;
   large_.clear();
-  ranges_.clear();
   isLarge_.assign(boxes.size(), 0);
+  cellOf_.resize(boxes.size());
   if (boxes.empty()) {
     cellStart_.assign(1, 0);
-    cellItems_.clear();
+    items_.clear();
     return;
   }
   ChooseCells(boxes);
@@ -65,28 +73,23 @@ void BroadPhaseGrid::Build(const std::vector<Aabb2D>& boxes) {
 
   // Counting sort: count per cell, turn counts into end positions, then fill backwards so that
   // each cell lists its boxes in ascending order.
-  ranges_.reserve(boxes.size());
   for (std::size_t i = 0; i < boxes.size(); ++i) {
-    CellRange r{Column(boxes[i].min.x), Row(boxes[i].min.y), Column(boxes[i].max.x),
-                Row(boxes[i].max.y)};
-    ranges_.push_back(r);
-    if ((r.x1 - r.x0 + 1) * (r.y1 - r.y0 + 1) > kMaxCellsPerBox) {
+    if (Extent(boxes[i]) > largeExtent_) {
       isLarge_[i] = 1;
       large_.push_back(static_cast<int>(i));
       continue;
     }
-    for (int y = r.y0; y <= r.y1; ++y)
-      for (int x = r.x0; x <= r.x1; ++x) ++cellStart_[y * columns_ + x];
+    const Cell cell{Column(boxes[i].min.x), Row(boxes[i].min.y)};
+    cellOf_[i] = cell;
+    ++cellStart_[cell.y * columns_ + cell.x];
   }
   for (int c = 1; c < cellCount; ++c) cellStart_[c] += cellStart_[c - 1];
   cellStart_[cellCount] = cellStart_[cellCount - 1];
-  cellItems_.resize(static_cast<std::size_t>(cellStart_[cellCount]));
+  items_.resize(static_cast<std::size_t>(cellStart_[cellCount]));
   for (int i = static_cast<int>(boxes.size()) - 1; i >= 0; --i) {
     if (isLarge_[i]) continue;
-    const CellRange& r = ranges_[i];
-    const Item item{boxes[i], i, r.x0, r.y0};
-    for (int y = r.y0; y <= r.y1; ++y)
-      for (int x = r.x0; x <= r.x1; ++x) cellItems_[--cellStart_[y * columns_ + x]] = item;
+    const Cell cell = cellOf_[i];
+    items_[--cellStart_[cell.y * columns_ + cell.x]] = {boxes[i], i};
   }
 }
 

@@ -1,8 +1,9 @@
 #pragma once
-// The trigger pass's broad phase: a uniform grid, rebuilt every pass by counting sort, whose
-// cell size follows the boxes' mean extent, so that building and visiting are linear in the
-// number of boxes when they are of similar size. A box spanning many cells is kept aside and
-// tested against every other box.
+// The trigger pass's broad phase: a uniform grid, rebuilt every pass by counting sort, each box
+// listed once, in the cell of its lower left corner. Cells are at least as large as the boxes
+// in them, so two overlapping boxes sit in the same or neighbouring cells; a box much larger
+// than the mean is kept aside and tested against every other box. Building and visiting are
+// linear in the number of boxes when they are of similar size.
 
 #include <algorithm>
 #include <vector>
@@ -21,47 +22,60 @@ class BroadPhaseGrid {
   /// order that depends only on the boxes.
   template <class Visit>
   void ForEachPair(Visit&& visit) const {
+    ForEachPairOf([](int) { return true; }, visit);
+  }
+
+  /// Like ForEachPair, for the pairs with at least one box for which marked(index) is true;
+  /// the work follows the marked boxes and their neighbours.
+  template <class Marked, class Visit>
+  void ForEachPairOf(Marked&& marked, Visit&& visit) const {
     const std::vector<Aabb2D>& boxes = *boxes_;
-    for (int cell = 0; cell + 1 < static_cast<int>(cellStart_.size()); ++cell) {
-      const Item* begin = cellItems_.data() + cellStart_[cell];
-      const Item* end = cellItems_.data() + cellStart_[cell + 1];
-      for (const Item* a = begin; a < end; ++a)
-        for (const Item* b = a + 1; b < end; ++b) {
-          if (!a->box.Overlaps(b->box)) continue;
-          // A pair shares several cells; report it in the one holding its overlap's lower
-          // left corner (cells are monotonic in x and y, so that is the larger first cell).
-          if (std::max(a->y0, b->y0) * columns_ + std::max(a->x0, b->x0) == cell)
-            visit(a->index, b->index);
-        }
-    }
-    for (int large : large_)
-      for (int k = 0; k < static_cast<int>(boxes.size()); ++k) {
-        if (k == large || (isLarge_[k] && k < large)) continue;
-        if (boxes[large].Overlaps(boxes[k])) visit(std::min(large, k), std::max(large, k));
+    const int count = static_cast<int>(boxes.size());
+    for (int a = 0; a < count; ++a) {
+      if (isLarge_[a] || !marked(a)) continue;
+      const Aabb2D& box = boxes[a];
+      const Cell home = cellOf_[a];
+      for (int y = std::max(home.y - 1, 0); y <= std::min(home.y + 1, rows_ - 1); ++y) {
+        const int row = y * columns_;
+        const Item* begin = items_.data() + cellStart_[row + std::max(home.x - 1, 0)];
+        const Item* end = items_.data() + cellStart_[row + std::min(home.x + 1, columns_ - 1) + 1];
+        for (const Item* b = begin; b < end; ++b)
+          // A pair of two marked boxes is reported by the first.
+          if (b->index != a && box.Overlaps(b->box) && (b->index > a || !marked(b->index)))
+            visit(std::min(a, b->index), std::max(a, b->index));
       }
+    }
+    for (int large : large_) {
+      const bool largeMarked = marked(large);
+      for (int k = 0; k < count; ++k) {
+        if (k == large || (isLarge_[k] && k < large)) continue;
+        if ((largeMarked || marked(k)) && boxes[large].Overlaps(boxes[k]))
+          visit(std::min(large, k), std::max(large, k));
+      }
+    }
   }
 
  private:
-  struct CellRange {
-    int x0, y0, x1, y1;
+  struct Cell {
+    int x, y;
   };
-  // A box as listed in each of its cells, copied so that a cell is read front to back.
+  // A box as listed in its cell, copied so that a row of cells is read front to back.
   struct Item {
     Aabb2D box;
     int index;
-    int x0, y0;  // the box's first column and row
   };
   int Column(float x) const;
   int Row(float y) const;
   void ChooseCells(const std::vector<Aabb2D>& boxes);
 
-  const std::vector<Aabb2D>* boxes_ = nullptr;  // for the large boxes
+  const std::vector<Aabb2D>* boxes_ = nullptr;
   Vec2 origin_;
   float inverseCellSize_ = 1;
+  float largeExtent_ = 0;  // boxes wider or taller than this are kept aside
   int columns_ = 1, rows_ = 1;
-  std::vector<CellRange> ranges_;
-  std::vector<int> cellStart_;  // cell c holds cellItems_[cellStart_[c] .. cellStart_[c + 1])
-  std::vector<Item> cellItems_;
+  std::vector<Cell> cellOf_;    // per box
+  std::vector<int> cellStart_;  // cell c holds items_[cellStart_[c] .. cellStart_[c + 1])
+  std::vector<Item> items_;
   std::vector<int> large_;
   std::vector<char> isLarge_;
 };

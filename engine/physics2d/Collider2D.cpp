@@ -11,8 +11,8 @@ Shape2D Collider2D::WorldShape() const {
 }
 
 std::vector<Collider2D*> Collider2D::GetContacts() const {
-  if (runtime_.index < 0) return {};  // unregistered colliders have no contacts
-  return runtime_.system->ContactsOf(runtime_.index);
+  if (runtime_.slot < 0) return {};  // unregistered colliders have no contacts
+  return runtime_.system->ContactsOf(runtime_.slot);
 }
 
 void Collider2D::OnEngineEnable() {

@@ -18,6 +18,23 @@ namespace engine {
 class Physics2DSystem;
 
 class Collider2D : public Component {
+ private:
+  friend class Physics2DSystem;
+  // Registration with the physics system; a copy starts unregistered with no contacts.
+  struct Runtime {
+    Runtime() = default;
+    Runtime(const Runtime&) {}
+    Runtime& operator=(const Runtime&) { return *this; }
+    bool operator==(const Runtime&) const { return true; }
+    Physics2DSystem* system = nullptr;   // set at the first registration
+    int slot = -1;                       // in the system's arrays, kept while registered
+    std::vector<Collider2D*> exitsDue;   // partners switched off: their exits come next pass
+    std::vector<Collider2D*> exitsOwed;  // colliders that are due an exit about this one
+  };
+  // First, so that the settings below sit next to a subclass's own (the trigger pass reads them
+  // all for every collider, every pass).
+  Runtime runtime_;
+
  public:
   bool operator==(const Collider2D&) const = default;
   /// A trigger reports contacts to its object's components and cannot be picked by the pointer.
@@ -44,21 +61,6 @@ class Collider2D : public Component {
   void OnEngineEnable() override;
   void OnEngineDisable() override;
   void OnEngineDestroy() override;
-
- private:
-  friend class Physics2DSystem;
-  // Registration with the physics system; a copy starts unregistered with no contacts.
-  struct Runtime {
-    Runtime() = default;
-    Runtime(const Runtime&) {}
-    Runtime& operator=(const Runtime&) { return *this; }
-    bool operator==(const Runtime&) const { return true; }
-    Physics2DSystem* system = nullptr;  // set at the first registration
-    int index = -1;  // in the system's list of colliders, which also holds the contacts
-    std::vector<Collider2D*> exitsDue;   // partners switched off: their exits come next pass
-    std::vector<Collider2D*> exitsOwed;  // colliders that are due an exit about this one
-  };
-  Runtime runtime_;
 };
 
 }  // namespace engine

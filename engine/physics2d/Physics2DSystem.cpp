@@ -10,58 +10,62 @@ namespace engine {
 // ── Registration ────────────────────────────────────────────────────────────────────────
 
 void Physics2DSystem::Register(Collider2D& c) {
-  if (c.runtime_.index >= 0) return;
+  if (c.runtime_.slot >= 0) return;
   contactsChanged_ = true;
   c.runtime_.system = this;
-  c.runtime_.index = static_cast<int>(colliders_.size());
-  colliders_.push_back(&c);
-  Built& built = built_.emplace_back();
-  built.transform = &c.transform();
-  built.object = &c.gameObject();
-  shapes_.emplace_back();
-  contacts_.emplace_back();
+  int slot;
+  if (!freeSlots_.empty()) {
+    slot = freeSlots_.back();
+    freeSlots_.pop_back();
+  } else {
+    slot = static_cast<int>(colliders_.size());
+    colliders_.emplace_back();
+    tracked_.emplace_back();
+    shapes_.emplace_back();
+    state_.emplace_back();
+  }
+  c.runtime_.slot = slot;
+  colliders_[slot] = &c;
+  tracked_[slot] = Tracked{};
+  tracked_[slot].transform = &c.transform();
+  tracked_[slot].object = &c.gameObject();
+  state_[slot] = 0;
 }
 
 void Physics2DSystem::Unregister(Collider2D& c) {
   Collider2D::Runtime& rt = c.runtime_;
-  if (rt.index < 0) return;
+  if (rt.slot < 0) return;
   contactsChanged_ = true;
-  ContactList& contacts = contacts_[rt.index];
-  while (!contacts.empty()) {
-    const int partnerIndex = contacts.back().other;
-    Collider2D* partner = colliders_[partnerIndex];
-    built_[partnerIndex].exitsDue = true;
-    RemoveContactAt(rt.index, contacts.size() - 1);
+  const int slot = rt.slot;
+  const int slotCount = static_cast<int>(colliders_.size());
+  // The slot's contacts stay listed until the next pass drops them; a freed partner's slot
+  // holds no collider.
+  for (int partnerSlot : contacts_.PartnersOf(slot, slotCount)) {
+    Collider2D* partner = colliders_[partnerSlot];
+    if (!partner) continue;
     partner->runtime_.exitsDue.push_back(&c);
+    exitsDueSlots_.push_back(partnerSlot);
     rt.exitsOwed.push_back(partner);
   }
-  RemoveSlot(rt.index);
-  rt.index = -1;
+  colliders_[slot] = nullptr;
+  droppedSlots_.push_back(slot);
+  rt.slot = -1;
   // Switched off, it hears nothing more, not even exits already due to it.
   for (Collider2D* other : rt.exitsDue) std::erase(other->runtime_.exitsOwed, &c);
   rt.exitsDue.clear();
 }
 
-void Physics2DSystem::RemoveSlot(int index) {
-  const int last = static_cast<int>(colliders_.size()) - 1;
-  if (index != last) {
-    colliders_[index] = colliders_[last];
-    colliders_[index]->runtime_.index = index;
-    built_[index] = built_[last];
-    shapes_[index] = shapes_[last];
-    contacts_[index] = std::move(contacts_[last]);
-    for (const SlotContact& k : contacts_[index]) contacts_[k.other][k.backIndex].other = index;
-  }
-  colliders_.pop_back();
-  built_.pop_back();
-  shapes_.pop_back();
-  contacts_.pop_back();
+std::vector<Collider2D*> Physics2DSystem::colliders() const {
+  std::vector<Collider2D*> out;
+  for (Collider2D* c : colliders_)
+    if (c) out.push_back(c);
+  return out;
 }
 
-std::vector<Collider2D*> Physics2DSystem::ContactsOf(int index) const {
+std::vector<Collider2D*> Physics2DSystem::ContactsOf(int slot) {
   std::vector<Collider2D*> out;
-  out.reserve(contacts_[index].size());
-  for (const SlotContact& k : contacts_[index]) out.push_back(colliders_[k.other]);
+  for (int partner : contacts_.PartnersOf(slot, static_cast<int>(colliders_.size())))
+    if (Live(partner)) out.push_back(colliders_[partner]);
   return out;
 }
 
@@ -79,13 +83,15 @@ void Physics2DSystem::OnSceneUnloading() {
   contactsChanged_ = true;
   const Scene* unloading = &SceneManager::GetActiveScene();
   auto inUnloadingScene = [&](const Collider2D* c) { return c->gameObject().scene() == unloading; };
-  for (std::size_t i = 0; i < colliders_.size(); ++i) {
-    Collider2D* c = colliders_[i];
-    Collider2D::Runtime& rt = c->runtime_;
+  // Pairs with a side switched off go too: their exits are due already.
+  contacts_.EraseIf([&](SlotPair p) {
+    return !Live(p.lo) || !Live(p.hi) || inUnloadingScene(colliders_[p.lo]) ||
+           inUnloadingScene(colliders_[p.hi]);
+  });
+  for (Collider2D* c : colliders_) {
+    if (!c) continue;
     const bool unloaded = inUnloadingScene(c);
-    if (unloaded)
-      while (!contacts_[i].empty()) RemoveContactAt(static_cast<int>(i), contacts_[i].size() - 1);
-    std::erase_if(rt.exitsDue, [&](Collider2D* other) {
+    std::erase_if(c->runtime_.exitsDue, [&](Collider2D* other) {
       if (!unloaded && !inUnloadingScene(other)) return false;
       std::erase(other->runtime_.exitsOwed, c);
       return true;
@@ -96,39 +102,15 @@ void Physics2DSystem::OnSceneUnloading() {
 // ── The pass ────────────────────────────────────────────────────────────────────────────
 
 void Physics2DSystem::RunTriggerPass() {
-  ++pass_;
-  // Unchanged shapes give the very pairs of the last pass, and a settled scene finds them again
-  // in the same order: then no contact began or ended, unless one was dropped (or could have
-  // been) since.
+  // Unchanged shapes give the very pairs of the last pass: then no contact began or ended,
+  // unless one was dropped (or could have been) since.
   if (UpdateShapes() || contactsChanged_) FindContacts();
 
-  // Handlers may switch colliders on and off; that only changes per-collider lists, which the
-  // next pass reads.
-  for (const Report& r : enters_) {
-    Deliver(r, true);
-    Deliver({r.other, r.receiver, r.otherSlot, r.receiverSlot}, true);
-  }
+  // Handlers may switch colliders on and off; that only changes what the next pass reads.
+  for (const Report& r : enters_) Deliver(r, true);
   for (const Report& r : exits_) Deliver(r, false);
   enters_.clear();
   exits_.clear();
-}
-
-void Physics2DSystem::FindContacts() {
-  CollectEntries();
-  grid_.Build(bounds_);
-  // A pair where neither side changed overlaps as it did when last compared: its contact (or
-  // its lack of one) stands, so only pairs with a changed side are looked at.
-  grid_.ForEachPair([this](int i, int j) {
-    const Entry& a = entries_[i];
-    const Entry& b = entries_[j];
-    if (!a.changed && !b.changed) return;
-    if ((a.isTrigger || b.isTrigger) && a.object != b.object &&
-        shapes_[a.slot].Overlaps(shapes_[b.slot]))
-      Touch(a.slot, b.slot);
-  });
-  // In list order, as the exits are reported; contacts end only where a side changed.
-  for (int i = 0; i < static_cast<int>(colliders_.size()); ++i) EndContacts(i);
-  contactsChanged_ = false;
 }
 
 bool Physics2DSystem::UpdateShapes() {
@@ -137,123 +119,169 @@ bool Physics2DSystem::UpdateShapes() {
   // be destroyed.
   const std::uint64_t version = Engine::Current().hierarchyVersion() + 1;
   const bool destroysMayHaveBegun = version != destroysCheckedAt_;
-  destroysCheckedAt_ = version;
-  for (std::size_t i = 0; i < colliders_.size(); ++i) {
-    const Collider2D& c = *colliders_[i];
-    Built& b = built_[i];
-    const LocalShape2D local = c.localShape();
-    const unsigned worldChanges = b.transform->worldChanges();
-    const bool rebuild = !b.valid || b.worldChanges != worldChanges || !(b.local == local);
+  destroysCheckedAt_ = version;  // also what the listener check compares with
+  const std::size_t count = colliders_.size();
+  // The colliders and transforms are scattered over the heap: start loading ahead what is read
+  // of them (the collider's type, its settings, the transform's change count), unless there are
+  // so few that they stay in the cache.
+  constexpr std::size_t kAhead = 16;
+  constexpr std::size_t kPrefetchFrom = 4096;
+  const std::size_t prefetchEnd = count >= kPrefetchFrom ? count - kAhead : 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i < prefetchEnd && colliders_[i + kAhead]) {
+      const Collider2D* ahead = colliders_[i + kAhead];
+      __builtin_prefetch(ahead);
+      __builtin_prefetch(&ahead->isTrigger);
+      tracked_[i + kAhead].transform->PrefetchLocalState();
+    }
+    const Collider2D* c = colliders_[i];
+    if (!c) continue;
+    Tracked& t = tracked_[i];
+    std::uint8_t& state = state_[i];
+    if (destroysMayHaveBegun) state &= ~kListensKnown;
+    const LocalShape2D local = c->localShape();
+    const unsigned worldChanges = t.transform->worldChanges();
+    const bool fresh = !t.valid;
+    const bool rebuild = fresh || t.worldChanges != worldChanges || !(t.local == local);
     if (rebuild) {
-      shapes_[i] = local.Through(b.transform->localToWorldMatrix());
-      b.valid = true;
-      b.worldChanges = worldChanges;
-      b.local = local;
+      shapes_[i] = local.Through(t.transform->localToWorldMatrix());
+      t.valid = true;
+      t.worldChanges = worldChanges;
+      t.local = local;
     }
-    if (rebuild || destroysMayHaveBegun) b.destroying = c.IsDestroying();
-    const bool included = !b.destroying && !shapes_[i].IsEmpty();
-    if (rebuild || included != b.included || c.isTrigger != b.isTrigger) {
+    // A move does not change whether the collider is being destroyed.
+    if (fresh || destroysMayHaveBegun)
+      state = c->IsDestroying() ? state | kDestroying : state & ~kDestroying;
+    const bool included = !(state & kDestroying) && !shapes_[i].IsEmpty();
+    if (rebuild || included != t.included || c->isTrigger != t.isTrigger) {
       changed = true;
-      b.changedInPass = pass_;
+      state |= kChanged;
+    } else {
+      state &= ~kChanged;
     }
-    b.included = included;
-    b.isTrigger = c.isTrigger;
+    t.included = included;
+    t.isTrigger = c->isTrigger;
   }
   return changed;
+}
+
+void Physics2DSystem::FindContacts() {
+  CollectEntries();
+  grid_.Build(bounds_);
+  // A pair where neither side changed overlaps as it did when last compared: its contact (or
+  // its lack of one) stands, so only pairs with a changed side are looked at.
+  found_.clear();
+  grid_.ForEachPairOf([this](int i) { return entries_[i].changed; },
+                      [this](int i, int j) {
+                        const Entry& a = entries_[i];
+                        const Entry& b = entries_[j];
+                        if (!(a.isTrigger || b.isTrigger) || a.object == b.object) return;
+                        const bool overlaps =
+                            a.boundsAreShape && b.boundsAreShape
+                                ? Shape2D::UprightBoxesOverlap(bounds_[i], bounds_[j])
+                                : shapes_[a.slot].Overlaps(shapes_[b.slot]);
+                        if (overlaps)
+                          found_.push_back({std::min(a.slot, b.slot), std::max(a.slot, b.slot)});
+                      });
+  found_.Sort(static_cast<int>(colliders_.size()));
+  CollectExitsDue();
+  MergeContacts();
+  // The dropped slots' contacts are gone now: the slots can take new colliders.
+  freeSlots_.insert(freeSlots_.end(), droppedSlots_.begin(), droppedSlots_.end());
+  droppedSlots_.clear();
+  contactsChanged_ = false;
 }
 
 void Physics2DSystem::CollectEntries() {
   entries_.clear();
   bounds_.clear();
-  for (std::size_t i = 0; i < colliders_.size(); ++i)
-    if (built_[i].included) {
-      entries_.push_back({built_[i].object, static_cast<int>(i), ChangedIndex(static_cast<int>(i)),
-                          built_[i].isTrigger});
-      bounds_.push_back(shapes_[i].bounds());
-    }
+  for (std::size_t i = 0; i < colliders_.size(); ++i) {
+    const Tracked& t = tracked_[i];
+    if (!Live(static_cast<int>(i)) || !t.included) continue;
+    const int slot = static_cast<int>(i);
+    entries_.push_back({t.object, slot, Changed(slot), t.isTrigger, shapes_[i].IsUprightBox()});
+    bounds_.push_back(shapes_[i].bounds());
+  }
 }
 
-void Physics2DSystem::Touch(int a, int b) {
-  for (SlotContact& k : contacts_[a])
-    if (k.other == b) {
-      k.seenInPass = pass_;
-      contacts_[b][k.backIndex].seenInPass = pass_;
-      return;
-    }
-  AddContact(a, b);
-  enters_.push_back({colliders_[a], colliders_[b], a, b});
-}
-
-void Physics2DSystem::EndContacts(int index) {
-  Collider2D* c = colliders_[index];
-  if (built_[index].exitsDue) {
+void Physics2DSystem::CollectExitsDue() {
+  for (int slot : exitsDueSlots_) {
+    Collider2D* c = colliders_[slot];
+    if (!c) continue;  // switched off since: it hears nothing more
+    const bool listens = HasListeners(slot);
     for (Collider2D* other : c->runtime_.exitsDue) {
       std::erase(other->runtime_.exitsOwed, c);
-      exits_.push_back({c, other, index, -1});
+      if (listens) exits_.push_back({c, other, slot, -1});
     }
     c->runtime_.exitsDue.clear();
-    built_[index].exitsDue = false;
   }
-  const ContactList& contacts = contacts_[index];
-  const bool changed = ChangedIndex(index);
-  // Backwards, so that the entry swapped into a removed slot has been looked at already.
-  for (int k = contacts.size() - 1; k >= 0; --k) {
-    const SlotContact contact = contacts[k];
-    if (contact.seenInPass == pass_ || !(changed || ChangedIndex(contact.other))) continue;
-    RemoveContactAt(index, k);
-    Collider2D* other = colliders_[contact.other];
-    if (!built_[index].destroying) exits_.push_back({c, other, index, contact.other});
-    if (!built_[contact.other].destroying) exits_.push_back({other, c, contact.other, index});
-  }
+  exitsDueSlots_.clear();
 }
 
-// ── SlotContact lists ───────────────────────────────────────────────────────────────────────
-
-void Physics2DSystem::AddContact(int a, int b) {
-  ContactList& listA = contacts_[a];
-  ContactList& listB = contacts_[b];
-  listA.push_back({b, static_cast<int>(listB.size()), pass_});
-  listB.push_back({a, static_cast<int>(listA.size()) - 1, pass_});
-}
-
-void Physics2DSystem::RemoveContactAt(int index, int k) {
-  const SlotContact contact = contacts_[index][k];
-  SwapRemove(contact.other, contact.backIndex);
-  SwapRemove(index, k);
-}
-
-void Physics2DSystem::SwapRemove(int index, int k) {
-  ContactList& list = contacts_[index];
-  const int last = static_cast<int>(list.size()) - 1;
-  if (k != last) {
-    list[k] = list[last];
-    contacts_[list[k].other][list[k].backIndex].backIndex = k;
+void Physics2DSystem::MergeContacts() {
+  // Both lists are sorted: one walk keeps the contacts that stand, adds the ones found anew
+  // (enters) and drops the ones of a changed side that were not found again (exits).
+  merged_.clear();
+  auto old = contacts_.begin();
+  const auto oldEnd = contacts_.end();
+  auto found = found_.begin();
+  const auto foundEnd = found_.end();
+  while (old != oldEnd || found != foundEnd) {
+    if (found == foundEnd || (old != oldEnd && *old < *found)) {
+      const SlotPair p = *old++;
+      // A side switched off: its partner's exit is already due.
+      if (!Live(p.lo) || !Live(p.hi)) continue;
+      if (!Changed(p.lo) && !Changed(p.hi)) {
+        merged_.push_back(p);
+        continue;
+      }
+      if (!(state_[p.lo] & kDestroying)) AddReport(exits_, p.lo, p.hi);
+      if (!(state_[p.hi] & kDestroying)) AddReport(exits_, p.hi, p.lo);
+    } else {
+      const SlotPair p = *found++;
+      merged_.push_back(p);
+      if (old != oldEnd && *old == p)
+        ++old;
+      else {
+        AddReport(enters_, p.lo, p.hi);
+        AddReport(enters_, p.hi, p.lo);
+      }
+    }
   }
-  list.pop_back();
+  contacts_.swap(merged_);
+}
+
+// ── Delivery ────────────────────────────────────────────────────────────────────────────
+
+void Physics2DSystem::AddReport(std::vector<Report>& reports, int receiver, int other) {
+  // Most colliders' objects handle no contacts (a tile's detector does, the tile's own box
+  // does not): those are not told at all.
+  if (HasListeners(receiver))
+    reports.push_back({colliders_[receiver], colliders_[other], receiver, other});
 }
 
 int Physics2DSystem::SlotOf(const Collider2D& c, int slot) const {
   if (slot >= 0 && slot < static_cast<int>(colliders_.size()) && colliders_[slot] == &c)
     return slot;
-  return c.runtime_.index;
+  return c.runtime_.slot;
 }
 
-bool Physics2DSystem::HasListeners(int index) {
-  Built& b = built_[index];
-  const std::uint64_t version = Engine::Current().hierarchyVersion() + 1;
-  if (b.listenersFoundAt != version) {
-    b.listenersFoundAt = version;
-    b.hasListeners = std::ranges::any_of(b.object->components(), [](const auto& component) {
-      return ComponentEvents::HasTriggerHooks(*component) &&
-             !dynamic_cast<const Collider2D*>(component.get());
-    });
+bool Physics2DSystem::HasListeners(int slot) {
+  std::uint8_t& state = state_[slot];
+  if (!(state & kListensKnown)) {
+    const bool listens =
+        std::ranges::any_of(tracked_[slot].object->components(), [](const auto& component) {
+          return ComponentEvents::HasTriggerHooks(*component) &&
+                 !dynamic_cast<const Collider2D*>(component.get());
+        });
+    state = (state & ~kListens) | kListensKnown | (listens ? kListens : 0);
   }
-  return b.hasListeners;
+  return state & kListens;
 }
 
 void Physics2DSystem::Deliver(const Report& r, bool enter) {
   const int slot = SlotOf(*r.receiver, r.receiverSlot);
-  if (slot < 0 || !HasListeners(slot) || !r.receiver->isActiveAndEnabled()) return;
+  if (slot < 0 || !r.receiver->isActiveAndEnabled()) return;
   // Components are only removed in the destroy pass; ones added by a handler are not called.
   // The first is the transform, which has no trigger hooks; the receiving collider has none
   // either.

@@ -19,6 +19,12 @@
 //  A collider switched off after the pass and destroyed at the end of the same frame reports
 //  its pending exits during the destroy pass, while it still exists.
 //  A scene change drops the contacts of the unloaded scene's colliders without exits.
+//
+// ── Storage ──────────────────────────────────────────────────────────────────────────────
+//  The pass works on arrays it owns, one entry per slot: a collider keeps its slot while it is
+//  registered, and a freed slot is reused only after the next pass has dropped its contacts.
+//  The contacts are one sorted list of slot pairs; each pass merges it with the sorted pairs
+//  found overlapping, and the enters and exits fall out of that merge in slot order.
 // Main thread only, like the rest of the engine.
 
 #include <cstdint>
@@ -27,7 +33,7 @@
 #include "engine/core/Engine.h"
 #include "engine/physics2d/BroadPhaseGrid.h"
 #include "engine/physics2d/Collider2D.h"
-#include "engine/physics2d/ContactList.h"
+#include "engine/physics2d/ContactPairs.h"
 
 namespace engine {
 
@@ -38,30 +44,31 @@ class Physics2DSystem final : public EngineSystem {
 
   /// Enabled colliders on active objects (destroyed ones until the end of the frame), in a
   /// fixed but unspecified order. Not owned.
-  const std::vector<Collider2D*>& colliders() const { return colliders_; }
+  std::vector<Collider2D*> colliders() const;
 
  private:
   friend class Collider2D;
-  // What a collider's shape was last built from, parallel to colliders_: a collider whose
-  // transform and settings are unchanged keeps its shape.
-  struct Built {
+  // What a collider's shape was last built from: a collider whose transform and settings are
+  // unchanged keeps its shape.
+  struct Tracked {
     const Transform* transform = nullptr;
     const GameObject* object = nullptr;
     unsigned worldChanges = 0;
     LocalShape2D local;
-    unsigned changedInPass = 0;  // the last pass that found the shape or a setting changed
-    bool valid = false;          // built at all
+    bool valid = false;  // built at all
     bool isTrigger = false;
-    bool included = false;    // takes part in the pass: not being destroyed, shape not empty
-    bool destroying = false;  // as of this pass's shape update
-    bool exitsDue = false;    // the collider's list of exits due may hold some
-    // Whether a component of the object other than a collider handles trigger contacts, as found
-    // at hierarchy version listenersFoundAt - 1 (0: not looked at yet).
-    bool hasListeners = false;
-    std::uint64_t listenersFoundAt = 0;
+    bool included = false;  // takes part in the pass: not being destroyed, shape not empty
+  };
+  // What the merge and the reports read per slot, one byte each so that the walk over the
+  // contacts stays in the cache.
+  enum StateBit : std::uint8_t {
+    kChanged = 1,       // this pass found the shape or a setting changed
+    kDestroying = 2,    // as of this pass's shape update
+    kListens = 4,       // a component of the object other than a collider handles contacts
+    kListensKnown = 8,  // kListens holds for this pass's hierarchy version
   };
   // The slots are where the colliders were when the report was made (-1: unknown); a handler
-  // switching colliders off may have moved them since.
+  // switching colliders off may have freed them since.
   struct Report {
     Collider2D* receiver;
     Collider2D* other;
@@ -73,10 +80,8 @@ class Physics2DSystem final : public EngineSystem {
   void Register(Collider2D& c);
   /// Drops the collider's contacts; its partners get an exit in the next pass.
   void Unregister(Collider2D& c);
-  /// Moves the last collider into slot `index`, which is free of contacts, and shrinks the lists.
-  void RemoveSlot(int index);
-  /// The partners of the collider in slot `index`.
-  std::vector<Collider2D*> ContactsOf(int index) const;
+  /// The partners of the collider in `slot`.
+  std::vector<Collider2D*> ContactsOf(int slot);
   /// The collider is about to be freed: exits still due about it are reported now.
   void Forget(Collider2D& c);
 
@@ -87,37 +92,49 @@ class Physics2DSystem final : public EngineSystem {
   void FindContacts();
   /// Lists the colliders that take part in the pass, with their bounds.
   void CollectEntries();
-  bool ChangedIndex(int index) const { return built_[index].changedInPass == pass_; }
-  void Touch(int a, int b);
-  void EndContacts(int index);
-  void AddContact(int a, int b);
-  void RemoveContactAt(int index, int k);
-  void SwapRemove(int index, int k);
-  /// Whether any component of the collider's object may handle trigger contacts; kept until the
-  /// hierarchy changes (a component added or destroyed).
-  bool HasListeners(int index);
+  /// Merges the pairs found overlapping into the contacts, listing what began and ended.
+  void MergeContacts();
+  /// Lists the exits due to colliders whose partners were switched off.
+  void CollectExitsDue();
+  bool Changed(int slot) const { return state_[slot] & kChanged; }
+  bool Live(int slot) const { return colliders_[slot] != nullptr; }
+  /// Whether any component of the collider's object may handle trigger contacts, as of this
+  /// pass's hierarchy version; kept until the hierarchy changes (a component added or destroyed).
+  bool HasListeners(int slot);
+  /// Lists a report to the collider in slot `receiver` about the one in `other`, if its object
+  /// listens.
+  void AddReport(std::vector<Report>& reports, int receiver, int other);
   /// Where the collider is now, given where it was (-1 when it is not registered).
   int SlotOf(const Collider2D& c, int slot) const;
   void Deliver(const Report& report, bool enter);
 
+  // Per slot; a free slot holds no collider.
   std::vector<Collider2D*> colliders_;
-  unsigned pass_ = 0;
-  std::vector<Built> built_;           // parallel to colliders_
-  std::vector<Shape2D> shapes_;        // parallel to colliders_
-  std::vector<ContactList> contacts_;  // parallel to colliders_
+  std::vector<Tracked> tracked_;
+  std::vector<Shape2D> shapes_;
+  std::vector<std::uint8_t> state_;  // StateBits
+  std::vector<int> freeSlots_;       // reusable now
+  std::vector<int> droppedSlots_;    // freed since the last pass; their contacts still listed
+
+  ContactPairs contacts_;  // as of the last pass, minus those of colliders switched off since
+  ContactPairs found_;     // the pairs with a changed side found overlapping in this pass
+  ContactPairs merged_;
   // A collider in the pass, with what the pair test reads, packed so that the broad phase's
-  // pairs are tested without reaching into the per-collider arrays.
+  // pairs are tested without reaching into the per-slot arrays.
   struct Entry {
     const GameObject* object;
-    int slot;  // index into colliders_
+    int slot;
     bool changed;
     bool isTrigger;
+    bool boundsAreShape;  // an upright box: its bounds decide its overlaps
   };
   std::vector<Entry> entries_;  // the colliders in the pass
   std::vector<Aabb2D> bounds_;  // parallel to entries_
   BroadPhaseGrid grid_;
-  bool contactsChanged_ = false;         // a collider came or went since the last pass
-  std::uint64_t destroysCheckedAt_ = 0;  // hierarchy version + 1 when `destroying` was last read
+  bool contactsChanged_ = false;  // a collider came or went since the last pass
+  // Hierarchy version + 1 as of the last shape update, which read what it may have changed.
+  std::uint64_t destroysCheckedAt_ = 0;
+  std::vector<int> exitsDueSlots_;  // slots whose colliders may have exits due
   std::vector<Report> enters_;
   std::vector<Report> exits_;
 };

@@ -50,15 +50,16 @@ class Shape2D {
   bool IsEmpty() const { return empty_; }
   /// Whether the world point lies inside the shape or on its boundary.
   bool Contains(Vec2 point) const;
+  /// A box without rotation or skew, with area: its bounds are the shape.
+  bool IsUprightBox() const { return axisAligned_ && !empty_; }
+  /// Whether two upright boxes, given by their bounds, share a region of positive area.
+  static bool UprightBoxesOverlap(const Aabb2D& a, const Aabb2D& b) {
+    return std::min(a.max.x, b.max.x) - std::max(a.min.x, b.min.x) > kTouchTolerance &&
+           std::min(a.max.y, b.max.y) - std::max(a.min.y, b.min.y) > kTouchTolerance;
+  }
   /// Whether the two shapes share a region of positive area.
   bool Overlaps(const Shape2D& other) const {
-    if (axisAligned_ && other.axisAligned_ && !empty_ && !other.empty_)
-      return std::min(bounds_.max.x, other.bounds_.max.x) -
-                     std::max(bounds_.min.x, other.bounds_.min.x) >
-                 kTouchTolerance &&
-             std::min(bounds_.max.y, other.bounds_.max.y) -
-                     std::max(bounds_.min.y, other.bounds_.min.y) >
-                 kTouchTolerance;
+    if (IsUprightBox() && other.IsUprightBox()) return UprightBoxesOverlap(bounds_, other.bounds_);
     return OverlapsGeneral(other);
   }
 

@@ -55,6 +55,24 @@ TEST(BroadPhaseGrid, ReportsEveryOverlappingPairExactlyOnce) {
   }
 }
 
+// Only pairs with a marked box: the marked boxes' neighbours and the boxes kept aside included.
+TEST(BroadPhaseGrid, ReportsThePairsOfMarkedBoxesExactlyOnce) {
+  auto boxes = MixedBoxes(4, 400);
+  const int count = static_cast<int>(boxes.size());
+  for (int every : {1, 3, 50}) {
+    auto marked = [&](int i) { return i % every == 0 || i == count - 3; };  // one huge box
+    BroadPhaseGrid grid;
+    grid.Build(boxes);
+    Pairs found;
+    grid.ForEachPairOf(marked, [&](int i, int j) { found.emplace_back(i, j); });
+    std::set<std::pair<int, int>> unique(found.begin(), found.end()), expected;
+    for (auto [i, j] : BruteForcePairs(boxes))
+      if (marked(i) || marked(j)) expected.emplace(i, j);
+    EXPECT_EQ(unique.size(), found.size()) << "a pair was reported twice (every " << every << ")";
+    EXPECT_EQ(unique, expected) << "every " << every;
+  }
+}
+
 TEST(BroadPhaseGrid, HandlesDegenerateInputs) {
   EXPECT_TRUE(GridPairs({}).empty());
   EXPECT_TRUE(GridPairs({Box(0, 0, 1, 1)}).empty());

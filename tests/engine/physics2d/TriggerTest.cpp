@@ -292,6 +292,21 @@ TEST_F(TriggerTest, ReactivationFindsContactsAfreshEvenInTheSameFrame) {
   EXPECT_EQ(Sorted(Frame()), (Log{"A+B", "B+A"}));
 }
 
+// The slot a collider leaves still holds its contacts until the next pass: a collider created
+// in the same frame must not inherit them (it would miss its enter and get a stranger's exit).
+TEST_F(TriggerTest, AColliderCreatedAsAnotherLeavesStartsWithoutItsContacts) {
+  BoxCollider2D* a = Box("A", 0);
+  Box("B", 0.5f);
+  Frame();
+  a->SetEnabled(false);
+  BoxCollider2D* c = Box("C", 0.6f);
+  EXPECT_EQ(Sorted(Frame()), (Log{"B+C", "B-A", "C+B"}));
+  EXPECT_EQ(c->GetContacts().size(), 1u);
+  c->SetEnabled(false);
+  a->SetEnabled(true);
+  EXPECT_EQ(Sorted(Frame()), (Log{"A+B", "B+A", "B-C"}));
+}
+
 TEST_F(TriggerTest, ActivatingAnOverlappingObjectFormsContactsInTheNextPass) {
   GameObject* detector = GameObject::Create("Detector");
   detector->SetActive(false);
