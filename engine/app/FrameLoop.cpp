@@ -2,7 +2,9 @@
 
 #include <stdexcept>
 
+#include "engine/app/PlayClock.h"
 #include "engine/core/Application.h"
+#include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Backend.h"
@@ -13,9 +15,11 @@ int FrameLoop::Run(Engine& engine, Backend& backend, const RunLimits& limits) {
   if (engine.isShutDown())
     throw std::logic_error("FrameLoop::Run: the engine has already shut down; an app runs once.");
   std::int64_t frames = 0;
+  PlayClock clock(limits.playStartsWith);
   while (!Application::isQuitRequested()) {
     double delta = backend.NewFrame();
     backend.ProcessEvents();
+    clock.CountFrame();  // before a scene load in this step starts the count
     engine.Step(delta);
     ++frames;
     bool last = Application::isQuitRequested() || (limits.frames && frames >= *limits.frames) ||
@@ -24,6 +28,7 @@ int FrameLoop::Run(Engine& engine, Backend& backend, const RunLimits& limits) {
     backend.Present();
     if (last) break;
   }
+  if (limits.logsPlayTime) Debug::Log(clock.Report());
   engine.Shutdown();
   return Application::exitCode();
 }

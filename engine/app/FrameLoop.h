@@ -1,7 +1,8 @@
 #pragma once
 // The frame loop shared by the headless and the windowed app: per frame the back end's
 // NewFrame (pacing) and ProcessEvents, Engine::Step with the real delta, Present; until
-// Application::Quit or a limit. Then the quit sequence (OnApplicationQuit, disable, destroy).
+// Application::Quit or a limit. Then it logs its play time when asked (see PlayClock) and runs
+// the quit sequence (OnApplicationQuit, disable, destroy).
 
 #include "engine/app/RunLimits.h"
 

@@ -20,6 +20,7 @@ HeadlessApp::HeadlessApp(Options options)
   backend_->Init(*engine_);
   backend_->device()->SetRedrawsOnlyChanges(options.redrawOnlyChanges);
   backend_->device()->SetDrawsOnlyWhenRead(options.drawOnlyWhenRead);
+  backend_->device()->SetDiscardsFrames(options.neverRead);
   EngineModules::Install(*engine_, *backend_);
 }
 

@@ -24,6 +24,9 @@ class HeadlessApp {
     /// read), so frames nobody sees cost no drawing; the image read has the same bytes (see
     /// RenderDevice::SetDrawsOnlyWhenRead).
     bool drawOnlyWhenRead = false;
+    /// For runs that never read an image (no screenshot, no pixel read): nothing is drawn and
+    /// renderers are not visited; a read throws (see RenderDevice::SetDiscardsFrames).
+    bool neverRead = false;
   };
   HeadlessApp() : HeadlessApp(Options{}) {}
   explicit HeadlessApp(Options options);

@@ -109,6 +109,7 @@ void RenderDevice::SetViewport(Rect outputPixels) {
 }
 
 void RenderDevice::BeginFrame() {
+  if (discardsFrames_) return;
   SetViewport(viewport_);
   if (partial_) return partial_->BeginFrame();
   if (software_) return software_->BeginFrame();
@@ -120,6 +121,7 @@ void RenderDevice::BeginFrame() {
 }
 
 void RenderDevice::FillRect(Rect pixels, Color color) {
+  if (discardsFrames_) return;
   if (partial_) return partial_->FillRect(pixels, color);
   if (software_) return software_->FillRect(pixels, color);
   SDL_SetRenderDrawBlendMode(renderer_, color.a < 1 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
@@ -135,6 +137,7 @@ void RenderDevice::Clear(Color color) {
 
 void RenderDevice::DrawTriangles(const Texture* texture, const Vertex2D* vertices, int vertexCount,
                                  const int* indices, int indexCount) {
+  if (discardsFrames_) return;
   if (software_) {
     if (texture) Track(*texture);
     if (partial_)
@@ -148,6 +151,7 @@ void RenderDevice::DrawTriangles(const Texture* texture, const Vertex2D* vertice
 }
 
 void RenderDevice::DrawQuad(const Texture* texture, const Vec2 corners[4], Rect uv, Color color) {
+  if (discardsFrames_) return;
   if (software_) {
     if (texture) Track(*texture);
     if (partial_) return partial_->DrawQuad(texture, corners, uv, color);
@@ -204,7 +208,7 @@ void RenderDevice::DrawQuad(const Texture* texture, const Vec2 corners[4], Rect 
 }
 
 void RenderDevice::Flush() {
-  if (partial_) partial_->Present();
+  if (partial_ && !discardsFrames_) partial_->Present();
   if (renderer_) SDL_RenderFlush(renderer_);
 }
 
@@ -259,6 +263,13 @@ void RenderDevice::BeforeTextureChange(const Texture* texture) {
   if (partial_) partial_->BeforeTextureChange(texture);
 }
 
+void RenderDevice::RefuseReadWhenDiscarding() const {
+  if (discardsFrames_)
+    throw std::logic_error(
+        "The render device discards its frames (SetDiscardsFrames), so it has no image to read: "
+        "turn discarding off for runs that read pixels or take screenshots.");
+}
+
 void RenderDevice::Forget(const Texture* texture) {
   known_.erase(texture);
   if (partial_) partial_->Forget(texture);
@@ -270,6 +281,7 @@ void RenderDevice::Forget(const Texture* texture) {
 }
 
 std::vector<Pixel> RenderDevice::ReadPixels() {
+  RefuseReadWhenDiscarding();
   if (partial_) partial_->Resolve();
   if (software_) return software_->ReadPixels();
   int w = static_cast<int>(viewport_.width), h = static_cast<int>(viewport_.height);
@@ -280,6 +292,7 @@ std::vector<Pixel> RenderDevice::ReadPixels() {
 }
 
 Pixel RenderDevice::ReadPixel(int x, int y) {
+  RefuseReadWhenDiscarding();
   if (partial_) partial_->Resolve();
   if (software_) return software_->ReadPixel(x, y);
   Pixel p;

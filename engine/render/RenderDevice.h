@@ -100,6 +100,11 @@ class RenderDevice {
   /// drawn. The image read has the same bytes as drawing every frame. For headless runs, whose
   /// frames are seen only in screenshots.
   void SetDrawsOnlyWhenRead(bool on);
+  /// Headless runs that never read an image (no screenshot): from now on drawing calls are
+  /// dropped and renderers are not even visited; reading the image throws std::logic_error.
+  void SetDiscardsFrames(bool on) { discardsFrames_ = on; }
+  /// Whether drawing calls are dropped (see SetDiscardsFrames).
+  bool discardsFrames() const { return discardsFrames_; }
 
   /// The viewport's pixels, rows from the top. Valid between BeginFrame and the back end's
   /// present (always valid for software devices).
@@ -119,6 +124,7 @@ class RenderDevice {
   /// Makes the texture tell this device when it dies.
   void Track(const Texture& texture);
   void ForgetAll();
+  void RefuseReadWhenDiscarding() const;
 
   struct Uploaded {
     SDL_Texture* handle = nullptr;
@@ -128,6 +134,7 @@ class RenderDevice {
   std::unique_ptr<SoftwareRenderer> software_;  // an image's, or null
   std::unique_ptr<PartialRedraw> partial_;      // when a software device redraws only changes
   Rect viewport_;
+  bool discardsFrames_ = false;
   std::unordered_set<const Texture*> known_;  // every texture that knows this device
   std::unordered_map<const Texture*, Uploaded> textures_;
 };

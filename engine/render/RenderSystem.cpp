@@ -89,6 +89,8 @@ void RenderSystem::Render() {
   textCache_.NextFrame();
   if (!device_) return;
   device_->MatchScreen(Screen::width(), Screen::height());
+  // Nobody reads the image: visiting the renderers would only build calls to drop.
+  if (device_->discardsFrames()) return;
   device_->BeginFrame();
   std::vector<Camera*> cameras = Camera::allCameras();
   if (cameras.empty()) return device_->Clear(Color::Black());

@@ -124,7 +124,7 @@ void UISystem::Render() {
   FitCanvases();
   auto* render = Engine::Current().GetSystem<RenderSystem>();
   RenderDevice* device = render ? render->device() : nullptr;
-  if (!device) return;
+  if (!device || device->discardsFrames()) return;
   DrawContext context = DrawContext::ForScreen(*device);
   for (Canvas* canvas : CanvasesInDrawOrder())
     if (!canvas->camera()) DrawCanvas(*canvas, context);

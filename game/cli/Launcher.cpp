@@ -25,6 +25,7 @@
 #include "game/content/menu/FirstScene.h"
 #include "game/display/FPSDisplay.h"
 #include "game/profile/Config.h"
+#include "game/profile/LumenSave.h"
 
 namespace game {
 namespace {
@@ -81,6 +82,10 @@ int SetUpAndRun(const CommandLine& cl, std::vector<engine::ScriptCommand> script
   if (cl.frames) limits.frames = *cl.frames;
   limits.seconds = cl.seconds;
   limits.screenshotPath = cl.screenshot;
+  // Play begins with the first scene opened on a signed-in profile: the sign-in's wait, paced
+  // on the wall clock, stays out of the logged play time.
+  limits.logsPlayTime = cl.log;
+  limits.playStartsWith = [](const engine::Scene&) { return LumenSave::Owner().has_value(); };
   try {
     return run(limits);
   } catch (const std::exception& e) {
@@ -133,11 +138,18 @@ int Launch(const CommandLine& cl) {
 
   if (cl.headless) {
     // Frames are drawn only when a screenshot reads them, and then only where they differ from
-    // the last one drawn: the same pixels, less work.
+    // the last one drawn: the same pixels, less work. A run that takes no screenshot at all
+    // (neither at its end nor from its script) draws nothing.
+    const bool screenshots =
+        !cl.screenshot.empty() ||
+        std::any_of(script.begin(), script.end(), [](const engine::ScriptCommand& c) {
+          return c.kind == engine::ScriptCommand::Kind::Screenshot;
+        });
     engine::HeadlessApp app({.width = cl.width,
                              .height = cl.height,
                              .redrawOnlyChanges = true,
-                             .drawOnlyWhenRead = true});
+                             .drawOnlyWhenRead = true,
+                             .neverRead = !screenshots});
     return SetUpAndRun(
         cl, std::move(script), [&app](const std::string& path) { app.Screenshot(path); },
         [&app](const engine::RunLimits& limits) { return app.Run(limits); });

@@ -7,7 +7,9 @@
 
 #include "engine/app/HeadlessApp.h"
 #include "engine/core/Application.h"
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/render/TempFile.h"
 
@@ -78,6 +80,46 @@ TEST(RunLoop, QuitEndsTheLoopAfterTheCurrentFrameWithTheQuitHooks) {
   EXPECT_EQ(counts.guiCalls, 3) << "the quitting frame is still rendered and drawn";
   EXPECT_EQ(counts.quitHooks, 1);
   EXPECT_TRUE(std::filesystem::exists(shot)) << "the last frame's screenshot";
+}
+
+// The log line that timing scripts read: the count starts when play begins (the first scene
+// load, or the first one the run accepts), so a run's start (a sign-in screen) stays out of it.
+TEST(RunLoop, LogsFramesAndGameTimeSincePlayBegan) {
+  struct Loader : Component {
+    void Update() override {
+      if (Time::frameCount() == 5) SceneManager::LoadScene("Level");
+    }
+  };
+  struct Case {
+    bool loads;
+    RunLimits::StartsWith startsWith;
+    const char* figures;
+    const char* since;
+  };
+  const Case cases[] = {
+      {false, {}, "Play time: 20 frames, 0.333 game s in ", "since the loop started"},
+      {true, {}, "Play time: 19 frames, 0.317 game s in ", "since scene 'Start' opened"},
+      {true, [](const Scene& s) { return s.name() == "Level"; },
+       "Play time: 15 frames, 0.250 game s in ", "since scene 'Level' opened"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.since);
+    HeadlessApp app;
+    SceneManager::RegisterScene("Start",
+                                [] { GameObject::Create("loader")->AddComponent<Loader>(); });
+    SceneManager::RegisterScene("Level", [] {});
+    if (c.loads) SceneManager::LoadScene("Start");
+    RunLimits limits = Frames(20);
+    limits.logsPlayTime = true;
+    limits.playStartsWith = c.startsWith;
+    ScopedLogCapture log;
+    app.Run(limits);
+    std::vector<ScopedLogCapture::Line> lines = log.Lines();
+    ASSERT_FALSE(lines.empty());
+    const std::string& line = lines.back().text;
+    EXPECT_EQ(line.rfind(c.figures, 0), 0u) << line;
+    EXPECT_NE(line.find(c.since), std::string::npos) << line;
+  }
 }
 
 }  // namespace
