@@ -65,7 +65,8 @@ Summary Summarise(const std::vector<Stats>& stats, int first, int last) {
     s.hardPairs +=
         hard && level > 1 && stats[level - 1] && IsHard(level - 1, stats[level - 1]->clearRate);
     s.deals += l.deals;
-    s.unsolvable += (1 - l.solvable - l.unknown) * l.deals;
+    // The shares are rounded, so what is left may come out a hair below zero.
+    s.unsolvable += std::max(0.0, 1 - l.solvable - l.unknown) * l.deals;
     s.unknown += l.unknown * l.deals;
   }
   s.median = Median(rates);

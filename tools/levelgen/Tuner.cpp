@@ -130,16 +130,19 @@ TunedLevel TuneLevel(int level, std::uint64_t seed, const TuneOptions& options, 
   int planned = static_cast<int>(std::lround(PlannedDifficulty(level) * kDifficultySteps));
   const int bound = (BandOf(level) == 0 ? planned : kDifficultySteps) + 1;
   int lo = bracket(bound, [](int step) { return Knobs{Grid(step), {}}; });
-  if (BandOf(level) > 0 && off()) {
-    // On the nearer one's board, the type count alone: a step or two per type.
-    const Knobs board = best().knobs;
-    const float density = board.density.value_or(board.difficulty);
+  // Still off: on the nearer one's board, the type count alone (a step or two per type); then
+  // the fine knob, the depth and overlap, at the nearer one's type count. A new board from the
+  // depth gets its own type count search, a few rounds at most.
+  auto densityOf = [](const Knobs& k) { return k.density.value_or(k.difficulty); };
+  std::optional<float> searched;
+  for (int round = 0; BandOf(level) > 0 && round < options.fineRounds && off() &&
+                      densityOf(best().knobs) != searched;
+       ++round) {
+    const float density = *(searched = densityOf(best().knobs));
     bracket(kDifficultySteps + 1, [&](int step) { return Knobs{Grid(step), density}; });
-    // Then the fine knob, the depth and overlap, at the nearer one's type count.
-    if (off()) {
-      const float difficulty = best().knobs.difficulty;
-      bracket(kDifficultySteps + 1, [&](int step) { return Knobs{difficulty, Grid(step)}; });
-    }
+    if (!off()) break;
+    const float difficulty = best().knobs.difficulty;
+    bracket(kDifficultySteps + 1, [&](int step) { return Knobs{difficulty, Grid(step)}; });
   }
   for (int retry = 0; retry < options.floorRetries && lo > 0 && !Meets(best().measurement, goal);
        ++retry) {

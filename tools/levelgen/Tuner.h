@@ -26,7 +26,8 @@ struct TuneOptions {
   int screenDeals = 32;       ///< deals per estimate while bisecting
   int screenSteps = 6;        ///< bisection steps over the grid
   int floorRetries = 3;       ///< easier steps tried when nothing measured meets the floor
-  double nearEnough = 0.015;  ///< a coarse pick this near the aim skips the fine knob
+  double nearEnough = 0.015;  ///< a pick this near the aim ends the search
+  int fineRounds = 2;         ///< rounds of type count and density on the nearer one's board
   MeasureOptions measure{.maxDeals = 300};
 };
 
