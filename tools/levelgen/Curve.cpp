@@ -45,4 +45,7 @@ double TargetRate(int level) {
   return std::clamp(target, FloorRate(level), kHighestTarget);
 }
 
+bool IsHard(int level, double rate) { return rate < TrendRate(level) - kHardBelowTrend; }
+bool DesignedHard(int level) { return IsHard(level, TargetRate(level)); }
+
 }  // namespace levelgen

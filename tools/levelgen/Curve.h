@@ -14,6 +14,10 @@ double TargetRate(int level);
 /// A measured rate this far below the trend makes a level hard; two hard levels never follow
 /// each other.
 inline constexpr double kHardBelowTrend = 0.045;
+/// Whether `level` measuring `rate` is hard.
+bool IsHard(int level, double rate);
+/// Whether the saw-tooth itself puts `level`'s target in the hard zone.
+bool DesignedHard(int level);
 /// The median of a run of ten stays this close to the trend at the run's middle.
 inline constexpr double kRunTolerance = 0.03;
 

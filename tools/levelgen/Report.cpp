@@ -38,8 +38,6 @@ double Median(std::vector<double> values) {
   return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-bool Hard(int level, double rate) { return rate < TrendRate(level) - kHardBelowTrend; }
-
 std::string Percent(double share) {
   char text[16];
   std::snprintf(text, sizeof text, "%.1f", 100 * share);
@@ -62,12 +60,13 @@ Summary Summarise(const std::vector<Stats>& stats, int first, int last) {
     rates.push_back(l.clearRate);
     s.lowest = std::min(s.lowest, l.clearRate);
     s.belowFloor += l.clearRate < FloorRate(level);
-    bool hard = Hard(level, l.clearRate);
+    bool hard = IsHard(level, l.clearRate);
     s.hard += hard;
     s.hardPairs +=
-        hard && level > 1 && stats[level - 1] && Hard(level - 1, stats[level - 1]->clearRate);
+        hard && level > 1 && stats[level - 1] && IsHard(level - 1, stats[level - 1]->clearRate);
     s.deals += l.deals;
-    s.unsolvable += (1 - l.solvable - l.unknown) * l.deals;
+    // The shares are rounded, so what is left may come out a hair below zero.
+    s.unsolvable += std::max(0.0, 1 - l.solvable - l.unknown) * l.deals;
     s.unknown += l.unknown * l.deals;
   }
   s.median = Median(rates);

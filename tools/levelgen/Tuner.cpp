@@ -8,6 +8,7 @@
 #include <functional>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 
 #include "tools/levelgen/Curve.h"
 #include "tools/levelgen/Generator.h"
@@ -15,8 +16,8 @@
 namespace levelgen {
 namespace {
 
-/// Grid steps towards the target per unit of rate the measurement misses it by.
-constexpr double kStepsPerMiss = 40;
+/// How far above the floor a tuned level aims at least.
+constexpr double kFloorMargin = 0.01;
 
 float Grid(int step) { return static_cast<float>(step) / kDifficultySteps; }
 
@@ -28,29 +29,66 @@ double ScreenRate(int level, std::uint64_t seed, const Knobs& knobs, const TuneO
   return MeasureLevel(GenerateLevel(level, seed, knobs), screen).Rate();
 }
 
-/// The grid step in [0, bound) of a knob the rate falls with whose estimate lies nearest the
-/// target: a bisection for the hardest step still meeting it (step 0 is taken to), then the
-/// first step past it when that lies nearer (the rate falls in cliffs).
-int Bisect(int bound, double target, int steps, const std::function<double(int)>& estimate) {
+/// The two grid steps in [0, bound) of a knob the rate falls with that bracket the target: a
+/// bisection for the hardest step whose estimate still meets it (step 0 is taken to) and the
+/// step after it (`bound` when there is none).
+std::pair<int, int> Bisect(int bound, double target, int steps,
+                           const std::function<double(int)>& estimate) {
   int lo = 0, hi = bound;
-  double loRate = 1, hiRate = -1;
   for (int i = 0; i < steps && hi - lo > 1; ++i) {
     int mid = (lo + hi) / 2;
-    double rate = estimate(mid);
-    if (rate >= target)
-      lo = mid, loRate = rate;
-    else
-      hi = mid, hiRate = rate;
+    (estimate(mid) >= target ? lo : hi) = mid;
   }
-  return hiRate >= 0 && target - hiRate < loRate - target ? hi : lo;
+  return {lo, hi};
 }
 
-bool LeavesOut(const Measurement& m, double target) {
-  Interval interval = m.RateInterval();
-  return interval.high < target || target < interval.low;
+bool Meets(const Measurement& m, const Goal& goal) {
+  return m.Rate() >= goal.floor && m.RateInterval().low >= goal.lowestInterval;
 }
 
 }  // namespace
+
+Goal GoalOf(int level, bool avoidHard, int maxDeals) {
+  Goal goal;
+  goal.floor = FloorRate(level);
+  goal.aim = std::max(TargetRate(level), std::min(goal.floor + kFloorMargin, 1.0));
+  if (avoidHard) {
+    goal.lowestInterval = TrendRate(level) - kHardBelowTrend;
+    // The lowest rate whose interval at maxDeals clears the edge.
+    int wins = static_cast<int>(std::ceil(goal.lowestInterval * maxDeals));
+    while (wins < maxDeals && WilsonInterval(wins, maxDeals).low < goal.lowestInterval) ++wins;
+    goal.aim = std::max(goal.aim, static_cast<double>(wins) / maxDeals);
+  }
+  return goal;
+}
+
+bool MustAvoidHard(int level, bool beforeHard) {
+  return beforeHard || (level < kLevelCount && DesignedHard(level + 1));
+}
+
+std::size_t PickNearest(const std::vector<Measurement>& tried, const Goal& goal) {
+  auto miss = [&](const Measurement& m) {
+    return std::abs(m.Rate() - goal.aim) + (Meets(m, goal) ? 0.0 : 1.0);
+  };
+  return static_cast<std::size_t>(
+      std::min_element(tried.begin(), tried.end(),
+                       [&](const auto& a, const auto& b) { return miss(a) < miss(b); }) -
+      tried.begin());
+}
+
+std::vector<int> HardPairRetunes(const std::map<int, double>& rates, int from, int to) {
+  auto hard = [&](int level) {
+    auto it = rates.find(level);
+    return it != rates.end() && IsHard(level, it->second);
+  };
+  std::vector<int> levels;
+  for (int level = std::max(2, from); level <= to; ++level)
+    if (hard(level - 1) && hard(level)) {
+      int again = DesignedHard(level) ? level - 1 : level;
+      if (again >= from && (levels.empty() || levels.back() != again)) levels.push_back(again);
+    }
+  return levels;
+}
 
 TunedLevel MeasureGenerated(int level, std::uint64_t seed, std::optional<Knobs> knobs,
                             const MeasureOptions& options) {
@@ -62,49 +100,56 @@ TunedLevel MeasureGenerated(int level, std::uint64_t seed, std::optional<Knobs> 
   return tuned;
 }
 
-TunedLevel TuneLevel(int level, std::uint64_t seed, const TuneOptions& options) {
+TunedLevel TuneLevel(int level, std::uint64_t seed, const TuneOptions& options, bool beforeHard) {
   MeasureOptions measure = options.measure;
-  const double target = measure.target = TargetRate(level);
+  const Goal goal = GoalOf(level, MustAvoidHard(level, beforeHard), measure.maxDeals);
+  measure.target = goal.aim;
   if (level == 1) return MeasureGenerated(level, seed, {}, measure);
-  // The coarse knob first (the first band only ever gets easier than planned).
+
+  std::vector<TunedLevel> tried;
+  std::vector<Measurement> measured;
+  auto best = [&]() -> TunedLevel& { return tried[PickNearest(measured, goal)]; };
+  auto measureAt = [&](const Knobs& knobs) {
+    tried.push_back(MeasureGenerated(level, seed, knobs, measure));
+    measured.push_back(tried.back().measurement);
+  };
+  // Bisects one knob (as `at` turns a grid step into knobs) for the aim and measures both steps
+  // that bracket it, as either may lie nearer.
+  auto bracket = [&](int bound, const std::function<Knobs(int)>& at) {
+    auto [easier, harder] = Bisect(bound, goal.aim, options.screenSteps, [&](int step) {
+      return ScreenRate(level, seed, at(step), options);
+    });
+    measureAt(at(easier));
+    if (harder < bound) measureAt(at(harder));
+    return easier;
+  };
+  auto off = [&] { return std::abs(best().measurement.Rate() - goal.aim) > options.nearEnough; };
+  // The coarse knob first, the type count with the depth and overlap that go with it (the
+  // first band only ever gets easier than planned). The rate falls off cliffs there, where the
+  // board is drawn anew with another depth.
   int planned = static_cast<int>(std::lround(PlannedDifficulty(level) * kDifficultySteps));
   const int bound = (BandOf(level) == 0 ? planned : kDifficultySteps) + 1;
-  int lo = Bisect(bound, target, options.screenSteps, [&](int step) {
-    return ScreenRate(level, seed, Knobs{Grid(step), {}}, options);
-  });
-  TunedLevel tuned = MeasureGenerated(level, seed, Knobs{Grid(lo), {}}, measure);
-  // While the measured interval leaves out the target, steps towards it (more the further it
-  // is, and twice as many when easing, as the rate falls off a cliff with the type count),
-  // while each lands nearer; a rate below the floor never counts as nearer.
-  auto miss = [&](const TunedLevel& t) {
-    double rate = t.measurement.Rate();
-    return std::abs(rate - target) + (rate < FloorRate(level) ? 1.0 : 0.0);
-  };
-  for (int i = 0; i < options.corrections && LeavesOut(tuned.measurement, target); ++i) {
-    double off = tuned.measurement.Rate() - target;
-    int steps = std::clamp(static_cast<int>(std::lround(std::abs(off) * kStepsPerMiss)), 1, 6);
-    int at = std::clamp(off < 0 ? lo - 2 * steps : lo + steps, 0, bound - 1);
-    if (at == lo) break;
-    TunedLevel other = MeasureGenerated(level, seed, Knobs{Grid(at), {}}, measure);
-    if (miss(other) >= miss(tuned)) break;
-    tuned = std::move(other);
-    lo = at;
+  int lo = bracket(bound, [](int step) { return Knobs{Grid(step), {}}; });
+  // Still off: on the nearer one's board, the type count alone (a step or two per type); then
+  // the fine knob, the depth and overlap, at the nearer one's type count. A new board from the
+  // depth gets its own type count search, a few rounds at most.
+  auto densityOf = [](const Knobs& k) { return k.density.value_or(k.difficulty); };
+  std::optional<float> searched;
+  for (int round = 0; BandOf(level) > 0 && round < options.fineRounds && off() &&
+                      densityOf(best().knobs) != searched;
+       ++round) {
+    const float density = *(searched = densityOf(best().knobs));
+    bracket(kDifficultySteps + 1, [&](int step) { return Knobs{Grid(step), density}; });
+    if (!off()) break;
+    const float difficulty = best().knobs.difficulty;
+    bracket(kDifficultySteps + 1, [&](int step) { return Knobs{difficulty, Grid(step)}; });
   }
-  // Still off: the fine knob, the depth and overlap, at the chosen type count.
-  if (BandOf(level) > 0 && LeavesOut(tuned.measurement, target)) {
-    int dense = Bisect(kDifficultySteps + 1, target, options.screenSteps, [&](int step) {
-      return ScreenRate(level, seed, Knobs{Grid(lo), Grid(step)}, options);
-    });
-    TunedLevel other = MeasureGenerated(level, seed, Knobs{Grid(lo), Grid(dense)}, measure);
-    if (miss(other) < miss(tuned)) tuned = std::move(other);
-  }
-  for (int retry = 0;
-       retry < options.floorRetries && lo > 0 && tuned.measurement.Rate() < FloorRate(level);
+  for (int retry = 0; retry < options.floorRetries && lo > 0 && !Meets(best().measurement, goal);
        ++retry) {
     lo = std::max(0, lo - 2);
-    tuned = MeasureGenerated(level, seed, Knobs{Grid(lo), {}}, measure);
+    measureAt(Knobs{Grid(lo), {}});
   }
-  return tuned;
+  return std::move(best());
 }
 
 std::map<int, Knobs> ReadTuning(const std::string& path) {

@@ -11,7 +11,8 @@
 //       file with its stats and its knobs into the table as it finishes; --resume skips
 //       levels the table holds whose file carries stats, so a stopped run goes on where it was;
 //       --retune tunes again only the levels whose stored interval leaves out their target or
-//       whose rate is below their band's floor
+//       whose rate is below their band's floor; afterwards, a level of the range that makes a
+//       pair of hard levels with its neighbour is tuned again beside it
 //   levelgen --measure [--from A] [--to B] [--jobs N] [--deals D] [--out DIR]
 //       measures the files as they are (D deals, default 100) and writes their stats
 //   levelgen --report [--out DIR] [--docs DIR]
@@ -22,6 +23,7 @@
 // Exit status: 0 when every level is sound, 1 with one line per problem on stderr, 2 on a bad
 // command line.
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cstdio>
@@ -166,21 +168,31 @@ int WriteAll(const Options& o) {
   return CheckAll(o.out);
 }
 
-// Tunes or measures one level and writes its file (and its table line) under `lock`.
-void RunLevel(const Options& o, int level, std::map<int, levelgen::Knobs>& table, std::mutex& lock,
-              std::chrono::steady_clock::time_point start, const levelgen::TuneOptions& tune) {
+// Whether the stored file of `level` measured hard (level 0 and an unmeasured file do not).
+bool StoredHard(const fs::path& dir, int level) {
+  if (level < 1) return false;
+  auto stored = StoredLevel(dir, level);
+  return stored && stored->stats && levelgen::IsHard(level, stored->stats->clearRate);
+}
+
+// Tunes or measures one level and writes its file (and its table line) under `lock`; `force`
+// tunes it whatever --resume and --retune would skip.
+void RunLevel(const Options& o, int level, bool force, std::map<int, levelgen::Knobs>& table,
+              std::mutex& lock, std::chrono::steady_clock::time_point start,
+              const levelgen::TuneOptions& tune) {
   std::optional<levelgen::Knobs> knobs;
   {
     std::lock_guard guard(lock);
     knobs = TunedKnobs(table, level);
   }
   auto stored = StoredLevel(o.out, level);
-  if (o.command == "tune" && o.resume && knobs && stored && stored->stats) return;
-  if (o.command == "tune" && o.retune && stored && stored->stats && OnCurve(level, *stored->stats))
+  if (!force && o.command == "tune" && o.resume && knobs && stored && stored->stats) return;
+  if (!force && o.command == "tune" && o.retune && stored && stored->stats &&
+      OnCurve(level, *stored->stats))
     return;
   levelgen::TunedLevel done;
   if (o.command == "tune") {
-    done = levelgen::TuneLevel(level, o.seed, tune);
+    done = levelgen::TuneLevel(level, o.seed, tune, StoredHard(o.out, level - 1));
   } else {
     if (!stored) throw std::runtime_error("levelgen: cannot read " + LevelPath(o.out, level));
     done.layout = *stored;
@@ -200,6 +212,8 @@ void RunLevel(const Options& o, int level, std::map<int, levelgen::Knobs>& table
   std::fflush(stdout);
 }
 
+constexpr int kHardPairRounds = 3;
+
 // Tunes or measures levels from–to on the pool, writing each file (and table line) as it is done.
 int RunLevels(const Options& o) {
   std::map<int, levelgen::Knobs> table = levelgen::ReadTuning(o.tuning);
@@ -208,15 +222,32 @@ int RunLevels(const Options& o) {
   levelgen::TuneOptions tune;
   tune.measure.deals = o.deals;
   int failed = 0;
-  levelgen::ForEachLevel(o.from, o.to, o.jobs, [&](int level) {
-    try {
-      RunLevel(o, level, table, lock, start, tune);
-    } catch (const std::exception& e) {
-      std::lock_guard guard(lock);
-      std::cerr << "level " << level << ": " << e.what() << "\n";
-      ++failed;
-    }
-  });
+  auto runAll = [&](const std::vector<int>& levels, bool force) {
+    levelgen::ForEachLevel(0, static_cast<int>(levels.size()) - 1, o.jobs, [&](int i) {
+      int level = levels[static_cast<std::size_t>(i)];
+      try {
+        RunLevel(o, level, force, table, lock, start, tune);
+      } catch (const std::exception& e) {
+        std::lock_guard guard(lock);
+        std::cerr << "level " << level << ": " << e.what() << "\n";
+        ++failed;
+      }
+    });
+  };
+  std::vector<int> range;
+  for (int level = o.from; level <= o.to; ++level) range.push_back(level);
+  runAll(range, false);
+  // Levels tuned side by side did not see each other's rates: hard pairs are tuned again, now
+  // beside their measured neighbours, a few rounds at most.
+  for (int round = 0; round < kHardPairRounds && o.command == "tune" && failed == 0; ++round) {
+    std::map<int, double> rates;
+    for (int level = std::max(1, o.from - 1); level <= o.to; ++level)
+      if (auto stored = StoredLevel(o.out, level); stored && stored->stats)
+        rates[level] = stored->stats->clearRate;
+    std::vector<int> again = levelgen::HardPairRetunes(rates, o.from, o.to);
+    if (again.empty()) break;
+    runAll(again, true);
+  }
   return failed > 0 ? 1 : 0;
 }
 
