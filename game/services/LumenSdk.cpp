@@ -15,10 +15,10 @@
 #include "game/profile/Config.h"
 #include "game/profile/LumenSave.h"
 #include "game/profile/ProfileHooks.h"
-#include "game/session/LevelTelemetry.h"
 #include "game/services/ProfileProvider.h"
 #include "game/services/PurchaserManager.h"
 #include "game/services/SdkPayload.h"
+#include "game/session/LevelTelemetry.h"
 #include "game/ui/kit/SettingVelaUIButton.h"
 #include "game/ui/notices/NotificationPopup.h"
 #include "sdk_bridge/bridge/OrbitSdkBridge.h"
@@ -55,8 +55,7 @@ LumenSdk* LumenSdk::StartSession() {
         if (LumenSdk* live = self.get()) live->Handle(name, json);
       });
   SetCloudSaveHook([](std::string_view reason) { BusinessSave(reason); });
-  SetTrackLevelHook(
-      [](std::string_view name, int level) { TrackLevel(std::string(name), level); });
+  SetTrackLevelHook([](std::string_view name, int level) { TrackLevel(std::string(name), level); });
   session->bootSequence_ = session->StartCoroutine(session->Boot());
   return session;
 }
@@ -254,12 +253,15 @@ void LumenSdk::OnApplicationPause(bool paused) {
 }
 
 void LumenSdk::OnApplicationQuit() {
-  if (!initialized_ || closing_) return;
-  BestEffort("quit", [] {
-    OrbitSdkBridge::OnHostPause();
-    OrbitSdkBridge::OnHostStop();
-    OrbitSdkBridge::OnHostDestroy();
-  });
+  if (initialized_ && !closing_) {
+    BestEffort("quit", [] {
+      OrbitSdkBridge::OnHostPause();
+      OrbitSdkBridge::OnHostStop();
+      OrbitSdkBridge::OnHostDestroy();
+    });
+  }
+  // The SDK's threads end here, while the profile they save from is still alive.
+  OrbitSdkBridge::ShutDown();
 }
 
 // ---- sign-out -------------------------------------------------------------------------------

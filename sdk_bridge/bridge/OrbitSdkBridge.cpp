@@ -1,9 +1,13 @@
 #include "sdk_bridge/bridge/OrbitSdkBridge.h"
 
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
 #include <exception>
 #include <stdexcept>
 #include <vector>
 
+#include "engine/core/Clock.h"
 #include "engine/core/Debug.h"
 #include "engine/java/JavaActivity.h"
 #include "engine/java/JavaObject.h"
@@ -24,8 +28,13 @@ JavaObject g_bridge;
 bool g_initialized = false;
 // Every proxy handed to Java as a listener, provider or catalogue callback. Java may call a
 // proxy of an earlier bridge object after a cold start, and answer a catalogue request more than
-// once, so they are kept for the life of the process.
+// once, so they are kept until ShutDown has stopped every bridge object.
 std::vector<std::shared_ptr<engine::JavaProxy>> g_attachedProxies;
+// Bridge objects forgotten at a cold start: their SDK threads run until ShutDown stops them.
+std::vector<JavaObject> g_retiredBridges;
+
+// How often ShutDown looks at the main-thread queue while it waits for the SDK.
+constexpr std::int64_t kShutDownPollMs = 5;
 
 SdkEvent& Handlers() {
   static SdkEvent handlers;
@@ -47,6 +56,24 @@ bool CallLoggingErrors(const char* method) {
     engine::Debug::LogError(std::string("[OrbitSDK] ") + method + " failed: " + e.what());
     return false;
   }
+}
+
+// Straight to standard error: the engine's log may be switched off, and the game is ending.
+void ReportShutDown(const std::string& line) {
+  std::fprintf(stderr, "[OrbitSDK] %s\n", line.c_str());
+}
+
+// Asks one bridge object to stop and waits until `deadline` for its work to end, running the
+// main-thread work that work asks for meanwhile. True when it ended.
+bool StopBridge(JavaObject& bridge, engine::Clock::Monotonic::time_point deadline) {
+  bridge.Call("shutdown");
+  while (!bridge.Call<bool>("awaitShutdown", kShutDownPollMs)) {
+    MainThreadDispatcher::Drain();
+    if (engine::Clock::MonotonicNow() >= deadline) return false;
+  }
+  // The events of its last tasks reach the game while it is alive.
+  MainThreadDispatcher::Drain();
+  return true;
 }
 
 }  // namespace
@@ -215,8 +242,29 @@ void OrbitSdkBridge::OnHostDestroy() {
 }
 
 void OrbitSdkBridge::ResetForColdStart() {
+  if (g_bridge) g_retiredBridges.push_back(g_bridge);
   g_initialized = false;
   g_bridge = JavaObject();
+}
+
+void OrbitSdkBridge::ShutDown(int timeoutMs) {
+  std::vector<JavaObject> bridges = std::move(g_retiredBridges);
+  if (g_bridge) bridges.push_back(g_bridge);
+  auto deadline = engine::Clock::MonotonicNow() + std::chrono::milliseconds(timeoutMs);
+  for (JavaObject& bridge : bridges) {
+    try {
+      if (!StopBridge(bridge, deadline))
+        ReportShutDown("the SDK's work did not end within " + std::to_string(timeoutMs) +
+                       " ms; the game ends without waiting for the rest");
+      bridge.Call("detachHost");
+    } catch (const std::exception& e) {
+      ReportShutDown(std::string("shutdown failed: ") + e.what());
+    }
+  }
+  // The SDK sends nothing more; a call already under way is refused, and not reported.
+  g_attachedProxies.clear();
+  g_bridge = JavaObject();
+  g_initialized = false;
 }
 
 }  // namespace sdk_bridge

@@ -106,6 +106,17 @@ class OrbitSdkBridge {
   /// Event subscriptions and pending catalogue requests are kept.
   static void ResetForColdStart();
 
+  /// How long ShutDown waits for the SDK's work to end, in milliseconds.
+  static constexpr int ShutDownTimeoutMs = 3000;
+  /// Stops the SDK's threads; call it before the game ends, while everything
+  /// the SDK's work reaches is alive. The SDK takes no new work and finishes the work that is
+  /// due (saves, purchase records, telemetry) for up to `timeoutMs` (one line on standard error
+  /// when that runs out), while the main-thread work it asks for meanwhile runs here. Then the
+  /// SDK is told to send nothing more and every proxy is released, so a late Java call is
+  /// dropped. Bridge objects of earlier cold starts are stopped the same way. Afterwards the
+  /// bridge is detached as after ResetForColdStart. No bridge: nothing. Main thread.
+  static void ShutDown(int timeoutMs = ShutDownTimeoutMs);
+
   /// Calls every OnEvent handler with the event on the calling thread (the event proxy posts
   /// here on the main thread).
   static void Emit(const std::string& event, const std::string& payloadJson);

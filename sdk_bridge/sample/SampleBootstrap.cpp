@@ -17,7 +17,9 @@ using engine::Debug;
 
 constexpr const char* kEmptyCatalog = R"({"products":[]})";
 
-bool IsBlank(const std::string& text) { return text.find_first_not_of(" \t\n\r") == std::string::npos; }
+bool IsBlank(const std::string& text) {
+  return text.find_first_not_of(" \t\n\r") == std::string::npos;
+}
 
 bool IsNonEmptyString(const JSONObject::Ptr& node) {
   return node && node->IsString() && !node->str()->empty();
@@ -90,8 +92,10 @@ void SampleBootstrap::OnPurchaseResult(const std::string& event, const std::stri
   }
   if (event == "PurchaseVerified") {
     std::string reward = result.RewardJson().value_or("");
-    bool handled = _snapshotProvider && _snapshotProvider->ApplyDirectReward(result.TransactionKey(), reward);
-    Debug::Log(std::string("[OrbitSDK] grant reward handled=") + (handled ? "True" : "False") + ": " + reward);
+    bool handled =
+        _snapshotProvider && _snapshotProvider->ApplyDirectReward(result.TransactionKey(), reward);
+    Debug::Log(std::string("[OrbitSDK] grant reward handled=") + (handled ? "True" : "False") +
+               ": " + reward);
     if (!handled) return;
   } else {
     Debug::Log("[OrbitSDK] refresh projection: " + result.ProjectionJson().value_or(""));
@@ -130,6 +134,7 @@ void SampleBootstrap::OnApplicationQuit() {
   OrbitSdkBridge::OnHostPause();
   OrbitSdkBridge::OnHostStop();
   OrbitSdkBridge::OnHostDestroy();
+  OrbitSdkBridge::ShutDown();
 }
 
 bool SampleBootstrap::IsStoreCatalogJson(const std::string& json) {
@@ -152,7 +157,8 @@ bool SampleBootstrap::RegisterConsumableProductsFromCatalog(const std::string& c
     if (!IsNonEmptyString(id) || !IsNonEmptyString(kind) ||
         (*kind->str() != "consumable" && *kind->str() != "non_consumable")) {
       Debug::LogWarning(
-          "[OrbitSDK] store snapshot rejected; keeping the previous catalog: invalid store product entry");
+          "[OrbitSDK] store snapshot rejected; keeping the previous catalog: invalid store product "
+          "entry");
       return false;
     }
     JSONObject::Ptr enabled = (*entry)["enabled"];
@@ -175,7 +181,8 @@ bool SampleBootstrap::ApplyStoreCatalogSnapshot(const std::string& remoteJson,
     engine::PlayerPrefs::SetString(StoreCatalogCacheKey, remoteJson);
     engine::PlayerPrefs::Save();
     chosen = remoteJson;
-  } else if (std::string cached = engine::PlayerPrefs::GetString(StoreCatalogCacheKey); IsStoreCatalogJson(cached)) {
+  } else if (std::string cached = engine::PlayerPrefs::GetString(StoreCatalogCacheKey);
+             IsStoreCatalogJson(cached)) {
     chosen = cached;
   } else if (IsStoreCatalogJson(localFallbackJson)) {
     chosen = localFallbackJson;

@@ -2,8 +2,6 @@
 // ledger, lifecycle notices, log-out, and the store-catalogue helpers; against the scripted
 // bridge, and one whole session against the stand-in SDK.
 
-#include "sdk_bridge/sample/SampleBootstrap.h"
-
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -16,6 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/io/StreamingAssetRequests.h"
+#include "sdk_bridge/sample/SampleBootstrap.h"
 #include "tests/bridge/BridgeFixture.h"
 
 namespace sdk_bridge {
@@ -25,9 +24,12 @@ using engine::PlayerPrefs;
 
 class SampleBootstrapTest : public BridgeFixture {
  protected:
-  explicit SampleBootstrapTest(std::string bridgeClass = kScriptedBridgeClass) : BridgeFixture(std::move(bridgeClass)) {}
+  explicit SampleBootstrapTest(std::string bridgeClass = kScriptedBridgeClass)
+      : BridgeFixture(std::move(bridgeClass)) {}
 
-  SampleBootstrap* Place() { return engine::GameObject::Create("Host")->AddComponent<SampleBootstrap>(); }
+  SampleBootstrap* Place() {
+    return engine::GameObject::Create("Host")->AddComponent<SampleBootstrap>();
+  }
 
   /// Places the host and steps until the SDK was asked to bootstrap.
   SampleBootstrap* PlaceAndStart() {
@@ -36,10 +38,12 @@ class SampleBootstrapTest : public BridgeFixture {
     return host;
   }
 
-  std::vector<std::string> Methods() const {
+  std::vector<std::string> Methods() const { return MethodsOf(Scripted()); }
+  static std::vector<std::string> MethodsOf(const engine::JavaObject& sdk) {
     std::vector<std::string> methods;
-    JSONObject calls(Scripted().Call<std::string>("calls"));
-    for (const auto& call : calls.Children()) methods.push_back(call->GetField("method")->str().value_or(""));
+    JSONObject calls(sdk.Call<std::string>("calls"));
+    for (const auto& call : calls.Children())
+      methods.push_back(call->GetField("method")->str().value_or(""));
     return methods;
   }
 
@@ -73,9 +77,12 @@ TEST_F(SampleBootstrapTest, ForwardsTheApplicationLifecycle) {
   app.Step();
   app.engine().QueuePause(false);
   app.Step();
+  engine::JavaObject sdk = Scripted();  // the bridge forgets it once the SDK has stopped
   app.engine().Shutdown();
-  EXPECT_EQ(Methods(), (std::vector<std::string>{"onHostPause", "onHostPause", "onHostStop", "onHostResume",
-                                                 "onHostPause", "onHostStop", "onHostDestroy"}));
+  EXPECT_EQ(MethodsOf(sdk),
+            (std::vector<std::string>{"onHostPause", "onHostPause", "onHostStop", "onHostResume",
+                                      "onHostPause", "onHostStop", "onHostDestroy", "shutdown",
+                                      "awaitShutdown", "detachHost"}));
 }
 
 TEST_F(SampleBootstrapTest, GrantsEachPurchaseOnceAndAcknowledgesRepeats) {
@@ -99,7 +106,8 @@ TEST_F(SampleBootstrapTest, GrantsEachPurchaseOnceAndAcknowledgesRepeats) {
   EXPECT_TRUE(log.Contains(R"([OrbitSDK] grant reward handled=False: {"gold":9})"));
   EXPECT_EQ(CallCount("finishPurchase"), 3) << "a purchase without a key is not acknowledged";
 
-  Send("ServerGrantResult", R"({"transactionKey":"tx-3","grantId":"g-1","projection":{"coins":5}})");
+  Send("ServerGrantResult",
+       R"({"transactionKey":"tx-3","grantId":"g-1","projection":{"coins":5}})");
   EXPECT_TRUE(log.Contains(R"([OrbitSDK] refresh projection: {"coins":5})"));
   Send("ServerGrantResult", R"({"transactionKey":"tx-4","grantId":"g-1"})");
   EXPECT_EQ(LastArgs("finishPurchase"), R"(["tx-4",true])");
@@ -123,7 +131,8 @@ TEST_F(SampleBootstrapTest, AfterARestartTheStoredLedgerStopsASecondGrant) {
 TEST_F(SampleBootstrapTest, LogOutKeepsASignedInAccountOrStartsAgain) {
   SampleBootstrap* host = PlaceAndStart();
   host->RequestLogout();
-  EXPECT_TRUE(log.Contains("[OrbitSDK] sign out failed; the current account is kept", engine::LogLevel::Warning));
+  EXPECT_TRUE(log.Contains("[OrbitSDK] sign out failed; the current account is kept",
+                           engine::LogLevel::Warning));
 
   engine::JavaObject before = Scripted();
   before.Call("setResult", "isSignedIn", "false");
@@ -159,7 +168,8 @@ TEST_F(SampleBootstrapTest, AConfigurationThatTakesTooLongAbortsTheStart) {
   app.StepSeconds(4.9);
   EXPECT_FALSE(log.Contains("[OrbitSDK] config load timed out; aborting bootstrap"));
   app.StepSeconds(0.2);
-  EXPECT_TRUE(log.Contains("[OrbitSDK] config load timed out; aborting bootstrap", engine::LogLevel::Error));
+  EXPECT_TRUE(log.Contains("[OrbitSDK] config load timed out; aborting bootstrap",
+                           engine::LogLevel::Error));
   {
     std::lock_guard lock(gate->mutex);
     gate->open = true;
@@ -170,10 +180,13 @@ TEST_F(SampleBootstrapTest, AConfigurationThatTakesTooLongAbortsTheStart) {
 }
 
 TEST_F(SampleBootstrapTest, AnUnreadableConfigurationIsReported) {
-  engine::StreamingAssetRequests::Current().SetReader(
-      [](const std::string&) { return engine::StreamingAssetRequests::ReadResult{std::nullopt, "no such file"}; });
+  engine::StreamingAssetRequests::Current().SetReader([](const std::string&) {
+    return engine::StreamingAssetRequests::ReadResult{std::nullopt, "no such file"};
+  });
   Place();
-  EXPECT_TRUE(StepUntil([&] { return log.Contains("[OrbitSDK] config load failed: no such file", engine::LogLevel::Error); }));
+  EXPECT_TRUE(StepUntil([&] {
+    return log.Contains("[OrbitSDK] config load failed: no such file", engine::LogLevel::Error);
+  }));
   EXPECT_TRUE(OrbitSdkBridge::BridgeObject().IsNull());
 }
 
@@ -185,7 +198,8 @@ class SampleBootstrapStandInTest : public SampleBootstrapTest {
     std::string user;
     StepUntil([&] {
       for (const auto& line : log.Lines())
-        if (line.text.starts_with("[OrbitSDK] ready: ") && line.text != lastReady_) user = line.text;
+        if (line.text.starts_with("[OrbitSDK] ready: ") && line.text != lastReady_)
+          user = line.text;
       return !user.empty();
     });
     lastReady_ = user;
@@ -254,16 +268,19 @@ TEST_F(SampleBootstrapTest, EnabledConsumablesAreRegisteredAndABadEntryRejectsAl
     EXPECT_FALSE(SampleBootstrap::RegisterConsumableProductsFromCatalog(bad)) << bad;
   }
   EXPECT_EQ(CallCount("registerConsumableProducts"), 2);
-  EXPECT_TRUE(log.Contains(
-      "[OrbitSDK] store snapshot rejected; keeping the previous catalog: invalid store product entry",
-      engine::LogLevel::Warning));
+  EXPECT_TRUE(
+      log.Contains("[OrbitSDK] store snapshot rejected; keeping the previous catalog: invalid "
+                   "store product entry",
+                   engine::LogLevel::Warning));
 }
 
 TEST_F(SampleBootstrapTest, CatalogueSnapshotsFallBackToTheCacheThenTheLocalCatalogue) {
   ASSERT_TRUE(OrbitSdkBridge::Initialize("{}"));
   const std::string remote = R"({"products":[{"productId":"remote","productKind":"consumable"}]})";
   const std::string local = R"({"products":[{"productId":"local","productKind":"consumable"}]})";
-  auto registered = [&] { return JSONObject(JSONObject(LastArgs("registerConsumableProducts"))[0]->str().value_or(""))[0]; };
+  auto registered = [&] {
+    return JSONObject(JSONObject(LastArgs("registerConsumableProducts"))[0]->str().value_or(""))[0];
+  };
 
   EXPECT_TRUE(SampleBootstrap::ApplyStoreCatalogSnapshot("", local));
   EXPECT_EQ(registered()->GetField("productId")->str(), "local");
@@ -271,7 +288,8 @@ TEST_F(SampleBootstrapTest, CatalogueSnapshotsFallBackToTheCacheThenTheLocalCata
   EXPECT_TRUE(SampleBootstrap::ApplyStoreCatalogSnapshot(remote, local));
   EXPECT_EQ(registered()->GetField("productId")->str(), "remote");
   PlayerPrefs::Reload();
-  EXPECT_EQ(PlayerPrefs::GetString(SampleBootstrap::StoreCatalogCacheKey), remote) << "cached and saved";
+  EXPECT_EQ(PlayerPrefs::GetString(SampleBootstrap::StoreCatalogCacheKey), remote)
+      << "cached and saved";
 
   EXPECT_TRUE(SampleBootstrap::ApplyStoreCatalogSnapshot("{\"httpStatus\":500}", local));
   EXPECT_EQ(registered()->GetField("productId")->str(), "remote") << "the cache beats the fallback";

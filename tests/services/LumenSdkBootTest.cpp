@@ -15,9 +15,10 @@ using nlohmann::ordered_json;
 
 class LumenSdkBootTest : public ServicesFixture {
  protected:
-  std::vector<std::string> Methods() const {
+  std::vector<std::string> Methods() const { return MethodsOf(Scripted()); }
+  static std::vector<std::string> MethodsOf(const engine::JavaObject& sdk) {
     std::vector<std::string> methods;
-    for (const auto& call : nlohmann::json::parse(Scripted().Call<std::string>("calls")))
+    for (const auto& call : nlohmann::json::parse(sdk.Call<std::string>("calls")))
       methods.push_back(call["method"]);
     return methods;
   }
@@ -261,10 +262,12 @@ TEST_F(LumenSdkBootTest, PauseResumeAndQuitReachTheSdk) {
   EXPECT_EQ(CallCount("requestStoreCatalog"), 1) << "60 s after: the open shop refreshes";
 
   Scripted().Call("clearCalls");
+  engine::JavaObject sdk = Scripted();  // the bridge forgets it once the SDK has stopped
   app.engine().Shutdown();
-  std::vector<std::string> methods = Methods();
-  EXPECT_EQ(std::vector<std::string>(methods.begin(), methods.begin() + 3),
-            (std::vector<std::string>{"onHostPause", "onHostStop", "onHostDestroy"}));
+  EXPECT_EQ(MethodsOf(sdk), (std::vector<std::string>{"onHostPause", "onHostStop", "onHostDestroy",
+                                                      "shutdown", "awaitShutdown", "detachHost"}))
+      << "the quit reaches the SDK, then the SDK stops before the game is torn down";
+  EXPECT_TRUE(sdk_bridge::OrbitSdkBridge::BridgeObject().IsNull());
 }
 
 }  // namespace

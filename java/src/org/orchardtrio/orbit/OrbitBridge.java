@@ -7,8 +7,9 @@ import java.util.List;
 import java.util.Map;
 import java.util.Set;
 import java.util.UUID;
-import java.util.concurrent.Executors;
-import java.util.concurrent.ScheduledExecutorService;
+import java.util.concurrent.RejectedExecutionException;
+import java.util.concurrent.ScheduledFuture;
+import java.util.concurrent.ScheduledThreadPoolExecutor;
 import java.util.concurrent.TimeUnit;
 import org.orchardtrio.engine.HostActivity;
 
@@ -21,7 +22,8 @@ import org.orchardtrio.engine.HostActivity;
  * <p>Threads: the host calls in on any thread (its main thread, in practice). Events, snapshot
  * requests and catalogue answers go out on this SDK's own worker thread, in order, and never
  * while a lock of this class is held, because the host may block them until its main thread
- * runs. Every public method is called by native code through the bridge.
+ * runs. shutdown ends that thread before the host ends. Every public method is called by native
+ * code through the bridge.
  */
 public final class OrbitBridge {
   /** Receives every SDK event: its name and a JSON object payload. Implemented by the host. */
@@ -52,15 +54,16 @@ public final class OrbitBridge {
           + "\"error_code\":\"SDK_NOT_READY\"}";
   static final int MAX_GIFT_CODE_LENGTH = 128;
 
-  private final ScheduledExecutorService worker =
-      Executors.newSingleThreadScheduledExecutor(task -> {
-        Thread thread = new Thread(task, "orbit-sdk-worker");
-        thread.setDaemon(true);
-        return thread;
-      });
+  private final ScheduledThreadPoolExecutor worker = new ScheduledThreadPoolExecutor(1, task -> {
+    Thread thread = new Thread(task, "orbit-sdk-worker");
+    thread.setDaemon(true);
+    return thread;
+  });
 
   private volatile HostEventListener listener;
   private volatile HostSnapshotProvider snapshotProvider;
+  // Set by detachHost: the host has released its side, so its refusals are expected.
+  private volatile boolean hostDetached;
 
   // Guarded by this.
   private OrbitConfig config;
@@ -378,6 +381,45 @@ public final class OrbitBridge {
     onHostPause();
   }
 
+  /**
+   * Called by native code when the host is about to end: the SDK takes no new work, uploads
+   * unsaved changes at once and lets the work already due finish (awaitShutdown waits for it).
+   * Work that waits for a later time is dropped: an open payment sheet wrote nothing yet, and a
+   * pending verification or a catalogue answer is taken up again at the next start.
+   */
+  public void shutdown() {
+    synchronized (this) {
+      if (worker.isShutdown()) return;
+      if (config != null && (cloudDirty || saveScheduled)) {
+        saveScheduled = false;
+        scheduleSave(0);
+      }
+      for (Runnable queued : worker.getQueue()) {
+        ScheduledFuture<?> task = (ScheduledFuture<?>) queued;
+        if (task.getDelay(TimeUnit.MILLISECONDS) > 0) task.cancel(false);
+      }
+      worker.shutdown();
+    }
+  }
+
+  /**
+   * Called by native code after shutdown: waits up to timeoutMs for the SDK's work to end;
+   * true once it has, and from then on no thread of the SDK calls the host.
+   */
+  public boolean awaitShutdown(long timeoutMs) throws InterruptedException {
+    return worker.awaitTermination(timeoutMs, TimeUnit.MILLISECONDS);
+  }
+
+  /**
+   * Called by native code last, before the host releases its listener and provider: nothing is
+   * sent to them from now on, and a host call already under way that fails is not reported.
+   */
+  public void detachHost() {
+    hostDetached = true;
+    listener = null;
+    snapshotProvider = null;
+  }
+
   // ---- work on the SDK thread ----------------------------------------------------------------
 
   private void runBootstrap() {
@@ -540,13 +582,17 @@ public final class OrbitBridge {
   }
 
   private void runLater(long delayMs, Runnable task) {
-    worker.schedule(() -> {
-      try {
-        task.run();
-      } catch (RuntimeException e) {
-        System.err.println("[orbit-sdk] " + e);
-      }
-    }, delayMs, TimeUnit.MILLISECONDS);
+    try {
+      worker.schedule(() -> {
+        try {
+          task.run();
+        } catch (RuntimeException e) {
+          if (!hostDetached) System.err.println("[orbit-sdk] " + e);
+        }
+      }, delayMs, TimeUnit.MILLISECONDS);
+    } catch (RejectedExecutionException stopped) {
+      // Nothing runs once the SDK has shut down.
+    }
   }
 
   /** Sends one event to the host (after configuration eventDelayMs); host errors are logged. */
@@ -567,7 +613,7 @@ public final class OrbitBridge {
     try {
       target.onHostEvent(event, Json.write(payload));
     } catch (RuntimeException e) {
-      System.err.println("[orbit-sdk] host failed on " + event + ": " + e);
+      if (!hostDetached) System.err.println("[orbit-sdk] host failed on " + event + ": " + e);
     }
   }
 }

@@ -53,6 +53,8 @@ public final class ScriptedOrbitBridge {
   private OrbitBridge.HostEventListener listener;
   private OrbitBridge.HostSnapshotProvider provider;
   private final AtomicLong hammerRounds = new AtomicLong();
+  private final List<Thread> hammers = new ArrayList<>();
+  private volatile boolean stopping;
 
   public ScriptedOrbitBridge() {
     results.put("installBuiltinUi", true);
@@ -240,6 +242,29 @@ public final class ScriptedOrbitBridge {
     record("onHostDestroy");
   }
 
+  /** Called by native code: recorded; the hammer threads and late events stop. */
+  public void shutdown() {
+    record("shutdown");
+    stopping = true;
+  }
+
+  /** Called by native code: recorded; waits up to timeoutMs for the hammer threads to end. */
+  public boolean awaitShutdown(long timeoutMs) throws InterruptedException {
+    record("awaitShutdown");
+    long deadline = System.nanoTime() + TimeUnit.MILLISECONDS.toNanos(timeoutMs);
+    for (Thread thread : hammerThreads()) {
+      long left = TimeUnit.NANOSECONDS.toMillis(deadline - System.nanoTime());
+      if (left > 0) thread.join(left);
+      if (thread.isAlive()) return false;
+    }
+    return true;
+  }
+
+  /** Called by native code: recorded. */
+  public void detachHost() {
+    record("detachHost");
+  }
+
   // ---- what tests read and set ---------------------------------------------------------------
 
   /** Called by native tests: every call so far, as a JSON array of {"method", "args"}. */
@@ -311,7 +336,7 @@ public final class ScriptedOrbitBridge {
     Thread thread = new Thread(() -> {
       try {
         Thread.sleep(delayMs);
-        sendEvent(event, payloadJson);
+        if (!stopping) sendEvent(event, payloadJson);
       } catch (InterruptedException | RuntimeException e) {
         System.err.println("[scripted-bridge] late event " + event + " failed: " + e);
       }
@@ -374,9 +399,9 @@ public final class ScriptedOrbitBridge {
   }
 
   /** Called by native tests: starts `threads` daemon threads that call the host until the
-   * process ends, each round sending the event `event` with the payload {"thread": t, "seq": i}
-   * and, when a provider was set, asking it for a snapshot. What the host throws (it refuses
-   * calls while it shuts down) is ignored and the rounds go on. */
+   * process ends or shutdown is called, each round sending the event `event` with the payload
+   * {"thread": t, "seq": i} and, when a provider was set, asking it for a snapshot. What the
+   * host throws (it refuses calls while it shuts down) is ignored and the rounds go on. */
   public void startHostHammer(String event, int threads) {
     OrbitBridge.HostEventListener target = listener();
     OrbitBridge.HostSnapshotProvider snapshots;
@@ -386,7 +411,7 @@ public final class ScriptedOrbitBridge {
     for (int t = 0; t < threads; ++t) {
       final int thread = t;
       Thread worker = new Thread(() -> {
-        for (long i = 0;; ++i) {
+        for (long i = 0; !stopping; ++i) {
           try {
             target.onHostEvent(event, "{\"thread\":" + thread + ",\"seq\":" + i + "}");
             if (snapshots != null) snapshots.buildSnapshot();
@@ -397,6 +422,9 @@ public final class ScriptedOrbitBridge {
         }
       }, "scripted-hammer-" + t);
       worker.setDaemon(true);
+      synchronized (this) {
+        hammers.add(worker);
+      }
       worker.start();
     }
   }
@@ -447,6 +475,10 @@ public final class ScriptedOrbitBridge {
       default:
         throw new IllegalArgumentException("no snapshot method " + method);
     }
+  }
+
+  private synchronized List<Thread> hammerThreads() {
+    return new ArrayList<>(hammers);
   }
 
   private synchronized OrbitBridge.HostEventListener listener() {
