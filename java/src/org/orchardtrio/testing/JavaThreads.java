@@ -14,14 +14,6 @@ public final class JavaThreads {
 
   private JavaThreads() {}
 
-  /** Called by native tests: whether a live thread has this name. */
-  public static boolean isRunning(String name) {
-    for (Thread thread : Thread.getAllStackTraces().keySet()) {
-      if (thread.getName().equals(name) && thread.isAlive()) return true;
-    }
-    return false;
-  }
-
   /**
    * Called by native tests: starts `threads` Java threads that wait for one another and then
    * each call sink.accept(thread, i) for i = 0 … calls - 1 in order. Returns when all are done:
