@@ -85,10 +85,7 @@ std::vector<std::string> OptionTexts(const JavaVmOptions& options) {
   std::string classPath = EngineJar();
   for (const std::string& entry : options.classPath) classPath += ":" + entry;
   // -Xrs: the JVM leaves SIGINT, SIGTERM and SIGQUIT to the host application.
-  // -Xmx: the services keep a few megabytes alive; without a cap the JVM sizes its heap from
-  // the machine's memory and the process grows for hundreds of levels before its first full
-  // collection. ORCHARD_JVM_OPTIONS comes later and can raise it.
-  std::vector<std::string> texts = {"-Djava.class.path=" + classPath, "-Xrs", "-Xmx32m"};
+  std::vector<std::string> texts = {"-Djava.class.path=" + classPath, "-Xrs"};
   if (auto stack = MainThreadStackOption()) texts.push_back(*stack);
   if (!options.classDataArchive.empty()) {
     texts.push_back("-XX:SharedArchiveFile=" + options.classDataArchive);
