@@ -73,13 +73,17 @@ TEST_F(ResultPopupsTest, AScriptPausesTheBotsLevelAndTheBotWinsAndGoesOn) {
   EXPECT_EQ(progress["coin"], kStartCoins + coins) << "the next button granted the win's coins";
 }
 
+// Level 959 is one of the hardest: with seed 5 it beats the bot twice even with its boosters,
+// with seed 1 once without them (picked on the tuned levels: retuning it may need a new pick).
+constexpr const char* kLosingLevel = "959";
+
 TEST_F(ResultPopupsTest, WithBoostersTheBotPaysTheContinueOnceThenRestarts) {
-  // Level 1000 beats the bot: its first loss is continued with the new profile's 100 coins,
-  // the second ends the level and the bot restarts it; without coins the next loss is final.
-  auto r = Game({"--seed", "1", "--scene", "Play", "--level", "1000", "--autoplay", "--boosters",
-                 "--levels", "2"});
+  // The first loss is continued with the new profile's 100 coins, the second ends the level and
+  // the bot restarts it; without coins the next loss is final.
+  auto r = Game({"--seed", "5", "--scene", "Play", "--level", kLosingLevel, "--autoplay",
+                 "--boosters", "--levels", "2"});
   ASSERT_EQ(r.exitCode, 0) << r.err << r.out;
-  const std::regex lost(R"(\{"level":1000,"result":"lost",[^\n]*\}\n)");
+  const std::regex lost(R"(\{"level":959,"result":"lost",[^\n]*\}\n)");
   EXPECT_EQ(
       std::distance(std::sregex_iterator(r.out.begin(), r.out.end(), lost), std::sregex_iterator()),
       2)
@@ -88,11 +92,11 @@ TEST_F(ResultPopupsTest, WithBoostersTheBotPaysTheContinueOnceThenRestarts) {
 }
 
 TEST_F(ResultPopupsTest, TheLosePopupShowsEveryFieldOfBothPanelsToTheBot) {
-  auto r = Game({"--seed", "1", "--scene", "Play", "--level", "1000", "--autoplay", "--levels", "2",
-                 "--script",
-                 std::string(ORCHARD_SOURCE_DIR) + "/tests/e2e/scripts/level1000_lose_fields.txt"});
+  auto r = Game({"--seed", "1", "--scene", "Play", "--level", kLosingLevel, "--autoplay",
+                 "--levels", "2", "--script",
+                 std::string(ORCHARD_SOURCE_DIR) + "/tests/e2e/scripts/lose_popup_fields.txt"});
   ASSERT_EQ(r.exitCode, 0) << r.err << r.out;
-  EXPECT_NE(r.out.find(R"({"level":1000,"result":"lost")"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find(R"({"level":959,"result":"lost")"), std::string::npos) << r.out;
 }
 
 }  // namespace
