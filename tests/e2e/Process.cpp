@@ -19,6 +19,18 @@ extern char** environ;
 
 namespace e2e {
 
+namespace {
+
+// A sanitizer build runs the game (and the JVM beside it) several times slower, and more so on a
+// loaded machine: the limit is there to end a child that hangs, not to measure its speed.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr int kSlowdown = 4;
+#else
+constexpr int kSlowdown = 1;
+#endif
+
+}  // namespace
+
 std::string GameBinary() { return std::string(ORCHARD_BINARY_DIR) + "/game/orchard-trio"; }
 
 std::string MakeTempDir(const std::string& prefix) {
@@ -73,7 +85,7 @@ ProcessResult RunProcess(const std::vector<std::string>& argv, const ProcessOpti
   if (rc != 0) throw std::runtime_error("cannot start " + argv[0] + ": " + std::strerror(rc));
 
   ProcessResult result;
-  auto deadline = std::chrono::steady_clock::now() + options.timeout;
+  auto deadline = std::chrono::steady_clock::now() + options.timeout * kSlowdown;
   pollfd fds[2] = {{outPipe[0], POLLIN, 0}, {errPipe[0], POLLIN, 0}};
   int open = 2;
   char buffer[4096];

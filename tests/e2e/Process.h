@@ -19,6 +19,7 @@ struct ProcessResult {
 struct ProcessOptions {
   /// Added to (or, with an empty value, removed from) the environment.
   std::map<std::string, std::string> env;
+  /// The time limit; a sanitizer build allows four times as long.
   std::chrono::seconds timeout{120};
   /// When not empty: the child is killed with SIGKILL as soon as this file exists.
   std::string killWhenExists;
