@@ -22,11 +22,13 @@
 // longer Instance, is closing, or signed out since. Main thread only.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "engine/core/Clock.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/InstanceHandle.h"
@@ -73,6 +75,11 @@ class LumenSdk : public engine::Component {
   /// persistent sound and music services destroy their objects here, so that the next start
   /// makes fresh ones.
   static inline engine::Event<> ColdStartCleanup;
+  /// The clock of the gift-code deadline: the SDK answers from its own thread in wall-clock
+  /// time, so the deadline is real time even where frames are simulated. Tests may install one
+  /// that follows the frame clock; an empty one restores the monotonic clock.
+  using DeadlineClock = std::function<engine::Clock::Monotonic::time_point()>;
+  static void SetDeadlineClock(DeadlineClock clock);
 
   /// The live session, or a new one that loads the coin catalogue, subscribes to the SDK's
   /// events, installs itself as the profile's cloud-save requester and starts the boot.

@@ -20,6 +20,8 @@ namespace {
 using engine::Debug;
 using sdk_bridge::OrbitSdkBridge;
 
+LumenSdk::DeadlineClock deadlineClock = engine::Clock::MonotonicNow;
+
 constexpr const char* kNetwork = "Network error. Please check your connection and try again";
 constexpr const char* kSession = "Your session has expired. Please sign in again";
 constexpr const char* kEnded = "This gift code event has ended";
@@ -97,8 +99,14 @@ void LumenSdk::Redeem(const std::string& code) {
   }
 }
 
+void LumenSdk::SetDeadlineClock(DeadlineClock clock) {
+  deadlineClock = clock ? std::move(clock) : DeadlineClock(engine::Clock::MonotonicNow);
+}
+
 engine::Coroutine LumenSdk::RedeemDeadline() {
-  co_await engine::WaitForSecondsRealtime(RedeemDeadlineSeconds);
+  const auto due = deadlineClock() + std::chrono::duration_cast<engine::Clock::Monotonic::duration>(
+                                         std::chrono::duration<double>(RedeemDeadlineSeconds));
+  co_await engine::WaitUntil([due] { return deadlineClock() >= due; });
   redeemTimedOut_ = true;
   ShowNotice(RedeemFailure);
   RedeemChanged.Emit(false);

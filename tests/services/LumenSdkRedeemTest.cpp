@@ -1,5 +1,6 @@
-// Gift codes: one redemption in flight, its deadline, the receipt committed before the grant,
-// receipts delivered at the next ready, the error table, and sign-out with a code in flight.
+// Gift codes: one redemption in flight, its deadline (wall-clock time), the receipt committed
+// before the grant, receipts delivered at the next ready, the error table, and sign-out with a code
+// in flight.
 
 #include "engine/io/FaultyFileSystem.h"
 #include "tests/services/ServicesFixture.h"
@@ -78,6 +79,19 @@ TEST_F(LumenSdkRedeemTest, AfterTheDeadlineALateAnswerPaysSilently) {
   EXPECT_EQ(changes, (std::vector<bool>{false, false, false}));
   session.Redeem("NEXT");
   EXPECT_EQ(Calls("redeemCode").size(), 2u);
+}
+
+// Headless frames run far ahead of the wall clock, while the SDK answers in wall-clock time.
+TEST_F(LumenSdkRedeemTest, TheGameMeasuresTheDeadlineInWallClockTimeNotInFrames) {
+  LumenSdk::SetDeadlineClock({});
+  LumenSdk& session = ReadyWatched();
+  session.Redeem("SLOW");
+  app.StepSeconds(2 * LumenSdk::RedeemDeadlineSeconds);
+  EXPECT_FALSE(session.RedeemTimedOut());
+  ClearNotices();
+  SendJson("RedeemResult", Success("redeem-3"));
+  EXPECT_EQ(Notices(), std::vector<std::string>{"Redeemed successfully"});
+  EXPECT_EQ(Coins(), 150);
 }
 
 TEST_F(LumenSdkRedeemTest, AReceiptWhoseGrantFailedIsPaidSilentlyAtTheNextStart) {

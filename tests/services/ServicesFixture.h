@@ -16,6 +16,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/io/FileSystem.h"
 #include "game/profile/Config.h"
 #include "game/profile/LumenSave.h"
@@ -41,6 +42,12 @@ class ServicesFixture : public sdk_bridge::BridgeFixture {
   void SetUp() override {
     BridgeFixture::SetUp();
     engine::Clock::SetUtcOverride(kNow);
+    // Deadlines follow the frame clock here, so that stepping a minute of frames passes one.
+    LumenSdk::SetDeadlineClock([] {
+      return engine::Clock::Monotonic::time_point() +
+             std::chrono::duration_cast<engine::Clock::Monotonic::duration>(
+                 std::chrono::duration<double>(engine::Time::realtimeSinceStartup()));
+    });
     LumenSave::Unbind();
     Config::ResetProfile();
     Config::OnChangeCoin.Clear();
@@ -63,6 +70,7 @@ class ServicesFixture : public sdk_bridge::BridgeFixture {
     BridgeFixture::TearDown();
     LumenSave::Unbind();
     engine::Clock::SetUtcOverride(std::nullopt);
+    LumenSdk::SetDeadlineClock({});
   }
 
   /// Starts the session and steps until it asked the SDK to bootstrap.
