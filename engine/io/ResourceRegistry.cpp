@@ -5,6 +5,33 @@
 #include <cstdlib>
 
 namespace engine {
+namespace {
+
+template <typename P>
+void Replace(std::vector<std::pair<std::string, P>>& providers, std::string prefix, P provider) {
+  for (auto& [known, existing] : providers)
+    if (known == prefix) {
+      existing = std::move(provider);
+      return;
+    }
+  providers.emplace_back(std::move(prefix), std::move(provider));
+}
+
+// The provider whose prefix is the longest one `path` starts with, or nullptr.
+template <typename P>
+const P* LongestPrefix(const std::vector<std::pair<std::string, P>>& providers,
+                       const std::string& path) {
+  const P* best = nullptr;
+  std::size_t bestLength = 0;
+  for (const auto& [prefix, provider] : providers)
+    if (path.starts_with(prefix) && (!best || prefix.size() > bestLength)) {
+      best = &provider;
+      bestLength = prefix.size();
+    }
+  return best;
+}
+
+}  // namespace
 
 ResourceRegistry& ResourceRegistry::Current() {
   auto* registry = Engine::Current().GetSystem<ResourceRegistry>();
@@ -30,31 +57,30 @@ std::vector<std::string> ResourceRegistry::TemplateNames() const {
 }
 
 void ResourceRegistry::RegisterProvider(std::string prefix, Provider provider) {
-  for (auto& [known, existing] : providers_)
-    if (known == prefix) {
-      existing = std::move(provider);
-      return;
-    }
-  providers_.emplace_back(std::move(prefix), std::move(provider));
+  Replace(providers_, std::move(prefix), std::move(provider));
 }
 
 Template ResourceRegistry::Find(const std::string& path) const {
   if (auto it = templates_.find(path); it != templates_.end()) return Template(path, it->second);
-  const Provider* best = nullptr;
-  std::size_t bestLength = 0;
-  for (const auto& [prefix, provider] : providers_)
-    if (path.starts_with(prefix) && (!best || prefix.size() > bestLength)) {
-      best = &provider;
-      bestLength = prefix.size();
-    }
-  if (best)
-    if (Template::Factory factory = (*best)(path)) return Template(path, std::move(factory));
+  if (const Provider* provider = LongestPrefix(providers_, path))
+    if (Template::Factory factory = (*provider)(path)) return Template(path, std::move(factory));
   return Template(path);
 }
 
-std::shared_ptr<Sprite> ResourceRegistry::FindSprite(const std::string& path) const {
-  auto it = sprites_.find(path);
-  return it == sprites_.end() ? nullptr : it->second;
+void ResourceRegistry::RegisterSpriteProvider(std::string prefix, SpriteProvider provider) {
+  std::erase_if(sprites_, [&](const auto& kept) { return kept.first.starts_with(prefix); });
+  Replace(spriteProviders_, std::move(prefix), std::move(provider));
+}
+
+std::shared_ptr<Sprite> ResourceRegistry::FindSprite(const std::string& path) {
+  if (auto it = sprites_.find(path); it != sprites_.end()) return it->second;
+  const SpriteProvider* provider = LongestPrefix(spriteProviders_, path);
+  if (!provider) return nullptr;
+  // A copy: a provider may register others while it makes its sprite.
+  const SpriteProvider provide = *provider;
+  std::shared_ptr<Sprite> sprite = provide(path);
+  if (sprite) sprites_.emplace(path, sprite);
+  return sprite;
 }
 
 void ResourceRegistry::KeepSprite(const std::string& path, std::shared_ptr<Sprite> sprite) {

@@ -68,6 +68,11 @@ void Resources::RegisterSprite(std::string path, std::shared_ptr<Sprite> sprite)
   ResourceRegistry::Current().KeepSprite(path, std::move(sprite));
 }
 
+void Resources::RegisterSpriteProvider(std::string prefix,
+                                       ResourceRegistry::SpriteProvider provider) {
+  ResourceRegistry::Current().RegisterSpriteProvider(std::move(prefix), std::move(provider));
+}
+
 Template Resources::LoadTemplate(std::string_view path) {
   Template found = ResourceRegistry::Current().Find(std::string(path));
   if (!found) Debug::LogError("Resources: no template \"" + std::string(path) + "\"");

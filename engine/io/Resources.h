@@ -2,7 +2,8 @@
 // Resources: what the game loads by path from the assets directory (Paths::AssetsPath()).
 // Paths have no extension and use '/' ("Shop/coin_store", "DM_Level/Level12"). Templates are
 // code, registered per engine by name or by path prefix; sprites come from picture files or
-// are registered by code (pictures drawn at start). A resource that is missing returns none
+// from code, registered one by one or made on first use by a provider for a path prefix
+// (pictures drawn in code). A resource that is missing returns none
 // and logs an error naming its path.
 
 #include <memory>
@@ -31,6 +32,10 @@ class Resources {
   static std::shared_ptr<Sprite> LoadSprite(std::string_view path);
   /// Makes LoadSprite(path) answer `sprite` for the current engine.
   static void RegisterSprite(std::string path, std::shared_ptr<Sprite> sprite);
+  /// Registers a provider for every sprite path that starts with `prefix` for the current
+  /// engine; LoadSprite asks it before looking for a file and keeps what it makes. The longest
+  /// prefix wins.
+  static void RegisterSpriteProvider(std::string prefix, ResourceRegistry::SpriteProvider provider);
 
   /// The template registered for `path` (by name or by a provider); a not-found template
   /// (false, path kept) otherwise. Copy it with Instantiate(template, parent). Main thread.

@@ -1,13 +1,18 @@
 #include "game/art/GameArt.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "engine/core/Debug.h"
+#include "engine/io/ResourceRegistry.h"
 #include "engine/io/Resources.h"
 #include "engine/render/Texture.h"
 #include "game/art/BoardArt.h"
@@ -32,21 +37,31 @@ struct Pixels {
   engine::SpriteBorder border;
 };
 
+// A group's pictures all lie under its path prefixes, which no other group shares: the first
+// lookup of any of them draws the whole group.
 struct Group {
   const char* what;
+  std::vector<std::string> prefixes;
   std::function<std::vector<ArtPicture>()> draw;
 };
 
-const Group kGroups[] = {
-    {"board", DrawBoardArt},      {"HUD", DrawHudArt},
-    {"menu", DrawMenuArt},        {"popup", DrawPopupArt},
-    {"fruit item", DrawFruitArt}, {"level list and settings", DrawSelectionArt},
-    {"shop", DrawShopArt},        {"test item", DrawTestArt},
-    {"reward", DrawRewardArt}};
+const Group kGroups[] = {{"board", {"Sprite/Tile/", "Sprite/Board/", "Sprite/Hand/"}, DrawBoardArt},
+                         {"HUD", {"Sprite/HUD/"}, DrawHudArt},
+                         {"menu", {"Sprite/Menu/"}, DrawMenuArt},
+                         {"popup", {"Sprite/Popup/"}, DrawPopupArt},
+                         {"fruit item", {"Sprite/fruits/"}, DrawFruitArt},
+                         {"level list and settings", {"Sprite/Selection/"}, DrawSelectionArt},
+                         {"shop", {"Sprite/Shop/"}, DrawShopArt},
+                         {"test item", {"Sprite/test/"}, DrawTestArt},
+                         {"reward", {"Sprite/Reward/"}, DrawRewardArt}};
 
-std::vector<Pixels> ToPixels(const std::vector<ArtPicture>& pictures) {
+std::vector<Pixels> ToPixels(const Group& group, const std::vector<ArtPicture>& pictures) {
   std::vector<Pixels> out;
   for (const ArtPicture& p : pictures) {
+    if (std::ranges::none_of(group.prefixes,
+                             [&](const std::string& prefix) { return p.path.starts_with(prefix); }))
+      throw std::logic_error("\"" + p.path + "\" lies under none of the group's prefixes: add " +
+                             "its prefix to the group in GameArt.cpp.");
     const engine::Texture& t = *p.sprite->texture();
     out.push_back(
         {p.path, t.width(), t.height(),
@@ -58,36 +73,49 @@ std::vector<Pixels> ToPixels(const std::vector<ArtPicture>& pictures) {
 
 // Drawing takes tens of milliseconds (and the emoji glyphs need their font opened) while every
 // engine (each scene test makes one) gets the same pixels, so each group is drawn once per
-// process and copied into every later engine's own textures.
-std::vector<ArtPicture> Drawn(const Group& group) {
+// process, when an engine first asks for one of its pictures, and each engine makes its own
+// texture of a picture when it first asks for it. The pixels never change once drawn.
+const std::vector<Pixels>& Drawn(const Group& group) {
   static std::mutex mutex;
   static std::optional<std::vector<Pixels>> drawn[std::size(kGroups)];
   std::optional<std::vector<Pixels>>& slot = drawn[&group - kGroups];
-  {
-    std::lock_guard lock(mutex);
-    if (!slot) slot = ToPixels(group.draw());  // a throw leaves it to the next engine
-  }
-  std::vector<ArtPicture> pictures;
-  for (const Pixels& p : *slot) {
-    auto sprite = engine::Sprite::Create(engine::Texture::FromPixels(p.width, p.height, p.rgba),
-                                         p.pivot, p.pixelsPerUnit, p.border);
-    sprite->SetName(p.path);
-    pictures.push_back({p.path, std::move(sprite)});
-  }
-  return pictures;
+  std::lock_guard lock(mutex);
+  if (!slot) slot = ToPixels(group, group.draw());  // a throw leaves it to the next lookup
+  return *slot;
+}
+
+std::shared_ptr<engine::Sprite> ToSprite(const Pixels& p) {
+  auto sprite = engine::Sprite::Create(engine::Texture::FromPixels(p.width, p.height, p.rgba),
+                                       p.pivot, p.pixelsPerUnit, p.border);
+  sprite->SetName(p.path);
+  return sprite;
+}
+
+// The current engine's provider of one group's pictures. A group that cannot be drawn logs
+// why once and answers none of its paths in this engine.
+engine::ResourceRegistry::SpriteProvider Provider(const Group& group) {
+  return [&group, leftOut = std::make_shared<bool>(false)](
+             const std::string& path) -> std::shared_ptr<engine::Sprite> {
+    if (*leftOut) return nullptr;
+    try {
+      for (const Pixels& p : Drawn(group))
+        if (p.path == path) return ToSprite(p);
+    } catch (const std::exception& e) {
+      *leftOut = true;
+      engine::Debug::LogError(std::string("GameArt: the ") + group.what +
+                              " pictures are left out: " + e.what());
+    }
+    return nullptr;
+  };
 }
 
 }  // namespace
 
 void RegisterGameArt() {
   for (const Group& group : kGroups) {
-    try {
-      for (ArtPicture& picture : Drawn(group))
-        engine::Resources::RegisterSprite(std::move(picture.path), std::move(picture.sprite));
-    } catch (const std::exception& e) {
-      engine::Debug::LogError(std::string("GameArt: the ") + group.what +
-                              " pictures are left out: " + e.what());
-    }
+    engine::ResourceRegistry::SpriteProvider provider = Provider(group);
+    for (const std::string& prefix : group.prefixes)
+      engine::Resources::RegisterSpriteProvider(prefix, provider);
   }
 }
 

@@ -10,7 +10,9 @@
 #include <string>
 
 #include "engine/app/HeadlessApp.h"
+#include "engine/core/Debug.h"
 #include "engine/io/ResourceRegistry.h"
+#include "engine/io/Resources.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "game/art/GameArt.h"
@@ -120,6 +122,16 @@ TEST_F(PicturesTest, TheCoverShadeDimsTheWholeFaceWithoutHidingIt) {
         const float a = shade->GetPixel(x, y).a;
         ASSERT_TRUE(a > 0.3f && a < 0.7f) << "shade alpha " << a << " at " << x << ", " << y;
       }
+}
+
+TEST_F(PicturesTest, EachGroupIsFoundUnderItsOwnPaths) {
+  engine::ScopedLogCapture log;
+  for (const char* path :
+       {"Sprite/Tile/tile_bg", "Sprite/Board/slot_bg", "Sprite/Hand/hand", "Sprite/HUD/lock",
+        "Sprite/Menu/logo", "Sprite/Popup/panel", "Sprite/fruits/1", "Sprite/Selection/switch_on",
+        "Sprite/Shop/card", "Sprite/test/1", "Sprite/Reward/chest_open"})
+    EXPECT_TRUE(engine::Resources::LoadSprite(path)) << path;
+  for (const auto& line : log.Lines()) ADD_FAILURE() << line.text;
 }
 
 TEST(Pictures, EachEngineGetsItsOwnTexturesOfTheSamePixels) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "engine/app/HeadlessApp.h"
 #include "engine/core/Debug.h"
@@ -9,6 +11,7 @@
 #include "engine/io/Resources.h"
 #include "engine/io/TempDirectory.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 namespace {
@@ -78,6 +81,45 @@ TEST_F(ResourcesTest, SpritesLoadFromPictureFilesOnceOrFromWhatCodeRegistered) {
   ScopedLogCapture log;
   EXPECT_EQ(Resources::LoadSprite("Sprite/fruits/9"), nullptr);
   EXPECT_TRUE(log.Contains(assets / "Sprite/fruits/9.png", LogLevel::Error));
+}
+
+TEST_F(ResourcesTest, SpriteProvidersMakeEachPathOnceAndGiveWayToRegisteredSprites) {
+  WriteAsset("Sprite/Menu/logo.svg",
+             R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4">)"
+             R"(<rect width="4" height="4" fill="red"/></svg>)");
+  std::vector<std::string> asked;
+  auto provider = [&asked](int side) {
+    return [&asked, side](const std::string& path) -> std::shared_ptr<Sprite> {
+      asked.push_back(path);
+      if (path.ends_with("/none")) return nullptr;
+      return Sprite::Create(std::make_shared<Texture>(side, side));
+    };
+  };
+  auto registered = Sprite::Create(std::make_shared<Texture>(2, 2));
+  Resources::RegisterSprite("Sprite/Menu/coin", registered);
+  Resources::RegisterSpriteProvider("Sprite/", provider(1));
+  Resources::RegisterSpriteProvider("Sprite/Menu/", provider(3));
+
+  auto chest = Resources::LoadSprite("Sprite/Menu/chest");
+  ASSERT_NE(chest, nullptr);
+  EXPECT_EQ(chest->texture()->width(), 3) << "the longest prefix wins";
+  EXPECT_EQ(Resources::LoadSprite("Sprite/Menu/chest"), chest) << "made once, then kept";
+  EXPECT_EQ(Resources::LoadSprite("Sprite/Other/x")->texture()->width(), 1);
+  EXPECT_NE(Resources::LoadSprite("Sprite/Menu/coin"), registered)
+      << "a provider registered later answers for the sprites kept under its prefix";
+  EXPECT_EQ(Resources::LoadSprite("Sprite/Menu/logo")->texture()->width(), 3)
+      << "a provider comes before the picture files";
+
+  Resources::RegisterSprite("Sprite/Menu/chest", registered);
+  EXPECT_EQ(Resources::LoadSprite("Sprite/Menu/chest"), registered) << "registered later wins";
+
+  ScopedLogCapture log;
+  EXPECT_EQ(Resources::LoadSprite("Sprite/Menu/none"), nullptr);
+  EXPECT_TRUE(log.Contains(assets / "Sprite/Menu/none.png", LogLevel::Error))
+      << "a path the provider does not know falls back to the files";
+  EXPECT_EQ(asked,
+            (std::vector<std::string>{"Sprite/Menu/chest", "Sprite/Other/x", "Sprite/Menu/coin",
+                                      "Sprite/Menu/logo", "Sprite/Menu/none"}));
 }
 
 // Records, from its Awake, what the copied tree looked like at that moment.
