@@ -57,13 +57,28 @@ const Mat4& Transform::localToWorldMatrix() const {
 }
 
 void Transform::MarkDirty() {
-  // A dirty transform's descendants are all dirty already.
+  // A dirty transform's descendants are all dirty already, and their watchers told.
   if (!worldState_.dirty) {
     worldState_.dirty = true;
     worldState_.changes += 1u;
+    if (worldState_.watched) watcher_->OnWorldChanged(watchKey_);
     for (Transform* child : children_) child->MarkDirty();
   }
   if (notifiesChanges_) OnTransformChanged();
+}
+
+void Transform::Watch(TransformWatcher& watcher, int key) {
+  if (watcher_ && watcher_ != &watcher)
+    Debug::LogError("Transform '" + name() +
+                    "' is watched already by another watcher; it must unwatch first.");
+  watcher_ = &watcher;
+  watchKey_ = key;
+  worldState_.watched = true;
+}
+
+void Transform::Unwatch() {
+  watcher_ = nullptr;
+  worldState_.watched = false;
 }
 
 Transform& Transform::root() {

@@ -23,13 +23,58 @@ void Physics2DSystem::Register(Collider2D& c) {
     tracked_.emplace_back();
     shapes_.emplace_back();
     state_.emplace_back();
+    sameTransform_.emplace_back();
   }
   c.runtime_.slot = slot;
   colliders_[slot] = &c;
   tracked_[slot] = Tracked{};
   tracked_[slot].transform = &c.transform();
   tracked_[slot].object = &c.gameObject();
-  state_[slot] = 0;
+  state_[slot] = c.IsDestroying() ? kDestroying : 0;
+  Watch(c, slot);
+  Queue(slot, kEdited | kMoved);
+}
+
+void Physics2DSystem::Watch(Collider2D& c, int slot) {
+  for (const auto& component : c.gameObject().components()) {
+    const auto* other = dynamic_cast<const Collider2D*>(component.get());
+    if (other && other != &c && other->runtime_.slot >= 0 && other->runtime_.system == this) {
+      const int member = other->runtime_.slot;
+      sameTransform_[slot] = sameTransform_[member];
+      sameTransform_[member] = slot;
+      return;
+    }
+  }
+  sameTransform_[slot] = slot;
+  c.transform().Watch(*this, slot);
+}
+
+void Physics2DSystem::Unwatch(int slot) {
+  Transform& transform = colliders_[slot]->transform();
+  int before = slot;
+  while (sameTransform_[before] != slot) before = sameTransform_[before];
+  if (before == slot) {
+    transform.Unwatch();
+    return;
+  }
+  // The transform may be watched with this very slot: it passes to one that stays.
+  sameTransform_[before] = sameTransform_[slot];
+  sameTransform_[slot] = slot;
+  transform.Watch(*this, before);
+}
+
+void Physics2DSystem::OnWorldChanged(int slot) {
+  int member = slot;
+  do {
+    Queue(member, kMoved);
+    member = sameTransform_[member];
+  } while (member != slot);
+}
+
+void Physics2DSystem::Queue(int slot, std::uint8_t why) {
+  std::uint8_t& state = state_[slot];
+  if (!(state & kQueued)) pending_.push_back(slot);
+  state |= kQueued | why;
 }
 
 void Physics2DSystem::Unregister(Collider2D& c) {
@@ -47,6 +92,7 @@ void Physics2DSystem::Unregister(Collider2D& c) {
     exitsDueSlots_.push_back(partnerSlot);
     rt.exitsOwed.push_back(partner);
   }
+  Unwatch(slot);
   colliders_[slot] = nullptr;
   droppedSlots_.push_back(slot);
   rt.slot = -1;
@@ -114,54 +160,55 @@ void Physics2DSystem::RunTriggerPass() {
 }
 
 bool Physics2DSystem::UpdateShapes() {
-  bool changed = false;
+  for (int slot : changed_) state_[slot] &= ~kChanged;
+  changed_.clear();
+  CheckDestroys();
+  for (int slot : pending_)
+    if (Refresh(slot)) {
+      state_[slot] |= kChanged;
+      changed_.push_back(slot);
+    }
+  pending_.clear();
+  return !changed_.empty();
+}
+
+void Physics2DSystem::CheckDestroys() {
   // Every destroy request raises the hierarchy version: while it stays, no collider began to
   // be destroyed.
   const std::uint64_t version = Engine::Current().hierarchyVersion() + 1;
-  const bool destroysMayHaveBegun = version != destroysCheckedAt_;
+  if (version == destroysCheckedAt_) return;
   destroysCheckedAt_ = version;  // also what the listener check compares with
-  const std::size_t count = colliders_.size();
-  // The colliders and transforms are scattered over the heap: start loading ahead what is read
-  // of them (the collider's type, its settings, the transform's change count), unless there are
-  // so few that they stay in the cache.
-  constexpr std::size_t kAhead = 16;
-  constexpr std::size_t kPrefetchFrom = 4096;
-  const std::size_t prefetchEnd = count >= kPrefetchFrom ? count - kAhead : 0;
-  for (std::size_t i = 0; i < count; ++i) {
-    if (i < prefetchEnd && colliders_[i + kAhead]) {
-      const Collider2D* ahead = colliders_[i + kAhead];
-      __builtin_prefetch(ahead);
-      __builtin_prefetch(&ahead->isTrigger);
-      tracked_[i + kAhead].transform->PrefetchLocalState();
-    }
+  for (std::size_t i = 0; i < colliders_.size(); ++i) {
     const Collider2D* c = colliders_[i];
     if (!c) continue;
-    Tracked& t = tracked_[i];
     std::uint8_t& state = state_[i];
-    if (destroysMayHaveBegun) state &= ~kListensKnown;
+    state &= ~kListensKnown;
+    if (c->IsDestroying() != static_cast<bool>(state & kDestroying)) {
+      state ^= kDestroying;
+      Queue(static_cast<int>(i), 0);
+    }
+  }
+}
+
+bool Physics2DSystem::Refresh(int slot) {
+  std::uint8_t& state = state_[slot];
+  const std::uint8_t why = state;
+  state &= ~(kQueued | kMoved | kEdited);
+  const Collider2D* c = colliders_[slot];
+  if (!c) return false;  // unregistered since it was queued
+  Tracked& t = tracked_[slot];
+  bool changed = why & kMoved;
+  if (why & kEdited) {
     const LocalShape2D local = c->localShape();
-    const unsigned worldChanges = t.transform->worldChanges();
-    const bool fresh = !t.valid;
-    const bool rebuild = fresh || t.worldChanges != worldChanges || !(t.local == local);
-    if (rebuild) {
-      shapes_[i] = local.Through(t.transform->localToWorldMatrix());
-      t.valid = true;
-      t.worldChanges = worldChanges;
-      t.local = local;
-    }
-    // A move does not change whether the collider is being destroyed.
-    if (fresh || destroysMayHaveBegun)
-      state = c->IsDestroying() ? state | kDestroying : state & ~kDestroying;
-    const bool included = !(state & kDestroying) && !shapes_[i].IsEmpty();
-    if (rebuild || included != t.included || c->isTrigger != t.isTrigger) {
-      changed = true;
-      state |= kChanged;
-    } else {
-      state &= ~kChanged;
-    }
-    t.included = included;
+    changed = changed || !(local == t.local) || c->isTrigger != t.isTrigger;
+    t.local = local;
     t.isTrigger = c->isTrigger;
   }
+  // Reading the matrix also readies the transform to tell of its next change.
+  if (changed) shapes_[slot] = t.local.Through(t.transform->localToWorldMatrix());
+  const bool included = !(state & kDestroying) && !shapes_[slot].IsEmpty();
+  changed = changed || included != t.included;
+  t.included = included;
   return changed;
 }
 

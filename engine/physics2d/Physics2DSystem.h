@@ -23,6 +23,9 @@
 // ── Storage ──────────────────────────────────────────────────────────────────────────────
 //  The pass works on arrays it owns, one entry per slot: a collider keeps its slot while it is
 //  registered, and a freed slot is reused only after the next pass has dropped its contacts.
+//  Nothing polls the colliders: a collider's transform tells the system when its world matrix
+//  goes stale (the transform, an ancestor or a reparent), and its settings when they are
+//  assigned; a pass rebuilds only the shapes of the slots told since the last one.
 //  The contacts are one sorted list of slot pairs; each pass merges it with the sorted pairs
 //  found overlapping, and the enters and exits fall out of that merge in slot order.
 // Main thread only, like the rest of the engine.
@@ -31,13 +34,14 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Transform.h"
 #include "engine/physics2d/BroadPhaseGrid.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/ContactPairs.h"
 
 namespace engine {
 
-class Physics2DSystem final : public EngineSystem {
+class Physics2DSystem final : public EngineSystem, private TransformWatcher {
  public:
   void RunTriggerPass() override;
   void OnSceneUnloading() override;
@@ -48,14 +52,12 @@ class Physics2DSystem final : public EngineSystem {
 
  private:
   friend class Collider2D;
-  // What a collider's shape was last built from: a collider whose transform and settings are
-  // unchanged keeps its shape.
+  friend void detail::NoteColliderSettingChanged(Collider2D& collider);
+  // What a collider's shape was last built from.
   struct Tracked {
     const Transform* transform = nullptr;
     const GameObject* object = nullptr;
-    unsigned worldChanges = 0;
     LocalShape2D local;
-    bool valid = false;  // built at all
     bool isTrigger = false;
     bool included = false;  // takes part in the pass: not being destroyed, shape not empty
   };
@@ -66,6 +68,9 @@ class Physics2DSystem final : public EngineSystem {
     kDestroying = 2,    // as of this pass's shape update
     kListens = 4,       // a component of the object other than a collider handles contacts
     kListensKnown = 8,  // kListens holds for this pass's hierarchy version
+    kQueued = 16,       // listed in pending_
+    kMoved = 32,        // since the last pass: the world matrix went stale
+    kEdited = 64,       // since the last pass: registered, or a setting was assigned
   };
   // The slots are where the colliders were when the report was made (-1: unknown); a handler
   // switching colliders off may have freed them since.
@@ -85,9 +90,23 @@ class Physics2DSystem final : public EngineSystem {
   /// The collider is about to be freed: exits still due about it are reported now.
   void Forget(Collider2D& c);
 
-  /// Rebuilds the shapes that moved or changed; false when every shape and setting is as in
-  /// the last pass.
+  void OnWorldChanged(int slot) override;
+  void NoteSettingChanged(int slot) { Queue(slot, kEdited); }
+  /// Lists the slot for the next pass's shape update, for the reasons in `why` (StateBits).
+  void Queue(int slot, std::uint8_t why);
+  /// Links the collider in `slot` to its transform's watch: the first collider of an object
+  /// watches the transform, later ones join its ring of slots.
+  void Watch(Collider2D& c, int slot);
+  void Unwatch(int slot);
+
+  /// Rebuilds the shapes that moved or changed since the last pass; false when every shape
+  /// and setting is as it was.
   bool UpdateShapes();
+  /// Notes which colliders began to be destroyed since the last pass (any may have when the
+  /// hierarchy version moved on) and forgets who listens.
+  void CheckDestroys();
+  /// Applies what the slot was queued for; true when it changed what the pass sees.
+  bool Refresh(int slot);
   /// Finds the contacts that began and ended since the last pass.
   void FindContacts();
   /// Lists the colliders that take part in the pass, with their bounds.
@@ -113,6 +132,9 @@ class Physics2DSystem final : public EngineSystem {
   std::vector<Tracked> tracked_;
   std::vector<Shape2D> shapes_;
   std::vector<std::uint8_t> state_;  // StateBits
+  std::vector<int> sameTransform_;   // the next slot on the same transform, in a ring
+  std::vector<int> pending_;         // slots queued for the next shape update
+  std::vector<int> changed_;         // slots with kChanged set
   std::vector<int> freeSlots_;       // reusable now
   std::vector<int> droppedSlots_;    // freed since the last pass; their contacts still listed
 
