@@ -62,7 +62,13 @@ void Transform::MarkDirty() {
     worldState_.dirty = true;
     worldState_.changes += 1u;
     if (worldState_.watched) watcher_->OnWorldChanged(watchKey_);
-    for (Transform* child : children_) child->MarkDirty();
+    // A subtree's transforms are scattered over the heap: start loading a few children ahead.
+    constexpr std::size_t kAhead = 8;
+    const std::size_t count = children_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+      if (i + kAhead < count) children_[i + kAhead]->PrefetchDirtyMarking();
+      children_[i]->MarkDirty();
+    }
   }
   if (notifiesChanges_) OnTransformChanged();
 }

@@ -91,6 +91,11 @@ class Transform : public Component {
   friend class GameObject;
   friend class Engine;
   void MarkDirty();
+  /// Starts loading what MarkDirty reads.
+  void PrefetchDirtyMarking() const {
+    __builtin_prefetch(&localPosition_);
+    __builtin_prefetch(&children_);
+  }
   void AttachTo(Transform* parent);  // hierarchy links only
 
   /// The world matrix's bookkeeping; a copy starts dirty with no changes counted.

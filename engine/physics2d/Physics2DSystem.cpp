@@ -22,15 +22,16 @@ void Physics2DSystem::Register(Collider2D& c) {
     colliders_.emplace_back();
     tracked_.emplace_back();
     shapes_.emplace_back();
+    slotEntries_.emplace_back();
+    slotBounds_.emplace_back();
     state_.emplace_back();
     sameTransform_.emplace_back();
   }
   c.runtime_.slot = slot;
   colliders_[slot] = &c;
-  tracked_[slot] = Tracked{};
-  tracked_[slot].transform = &c.transform();
-  tracked_[slot].object = &c.gameObject();
-  state_[slot] = c.IsDestroying() ? kDestroying : 0;
+  tracked_[slot] = Tracked{&c.transform(), {}};
+  slotEntries_[slot] = Entry{&c.gameObject(), slot};
+  state_[slot] = c.IsDestroying() ? kLive | kDestroying : kLive;
   Watch(c, slot);
   Queue(slot, kEdited | kMoved);
 }
@@ -94,6 +95,7 @@ void Physics2DSystem::Unregister(Collider2D& c) {
   }
   Unwatch(slot);
   colliders_[slot] = nullptr;
+  state_[slot] &= ~kLive;
   droppedSlots_.push_back(slot);
   rt.slot = -1;
   // Switched off, it hears nothing more, not even exits already due to it.
@@ -197,18 +199,23 @@ bool Physics2DSystem::Refresh(int slot) {
   const Collider2D* c = colliders_[slot];
   if (!c) return false;  // unregistered since it was queued
   Tracked& t = tracked_[slot];
+  Entry& e = slotEntries_[slot];
   bool changed = why & kMoved;
   if (why & kEdited) {
     const LocalShape2D local = c->localShape();
-    changed = changed || !(local == t.local) || c->isTrigger != t.isTrigger;
+    changed = changed || !(local == t.local) || c->isTrigger != e.isTrigger;
     t.local = local;
-    t.isTrigger = c->isTrigger;
+    e.isTrigger = c->isTrigger;
   }
   // Reading the matrix also readies the transform to tell of its next change.
-  if (changed) shapes_[slot] = t.local.Through(t.transform->localToWorldMatrix());
+  if (changed) {
+    const Shape2D& shape = shapes_[slot] = t.local.Through(t.transform->localToWorldMatrix());
+    slotBounds_[slot] = shape.bounds();
+    e.boundsAreShape = shape.IsUprightBox();
+  }
   const bool included = !(state & kDestroying) && !shapes_[slot].IsEmpty();
-  changed = changed || included != t.included;
-  t.included = included;
+  changed = changed || included != e.included;
+  e.included = included;
   return changed;
 }
 
@@ -218,7 +225,7 @@ void Physics2DSystem::FindContacts() {
   // A pair where neither side changed overlaps as it did when last compared: its contact (or
   // its lack of one) stands, so only pairs with a changed side are looked at.
   found_.clear();
-  grid_.ForEachPairOf([this](int i) { return entries_[i].changed; },
+  grid_.ForEachPairOf([this](int i) { return entryChanged_[i] != 0; },
                       [this](int i, int j) {
                         const Entry& a = entries_[i];
                         const Entry& b = entries_[j];
@@ -242,12 +249,13 @@ void Physics2DSystem::FindContacts() {
 void Physics2DSystem::CollectEntries() {
   entries_.clear();
   bounds_.clear();
-  for (std::size_t i = 0; i < colliders_.size(); ++i) {
-    const Tracked& t = tracked_[i];
-    if (!Live(static_cast<int>(i)) || !t.included) continue;
+  entryChanged_.clear();
+  for (std::size_t i = 0; i < slotEntries_.size(); ++i) {
     const int slot = static_cast<int>(i);
-    entries_.push_back({t.object, slot, Changed(slot), t.isTrigger, shapes_[i].IsUprightBox()});
-    bounds_.push_back(shapes_[i].bounds());
+    if (!Live(slot) || !slotEntries_[i].included) continue;
+    entries_.push_back(slotEntries_[i]);
+    bounds_.push_back(slotBounds_[i]);
+    entryChanged_.push_back(Changed(slot));
   }
 }
 
@@ -313,17 +321,15 @@ int Physics2DSystem::SlotOf(const Collider2D& c, int slot) const {
   return c.runtime_.slot;
 }
 
-bool Physics2DSystem::HasListeners(int slot) {
+bool Physics2DSystem::FindListeners(int slot) {
+  const bool listens =
+      std::ranges::any_of(slotEntries_[slot].object->components(), [](const auto& component) {
+        return ComponentEvents::HasTriggerHooks(*component) &&
+               !dynamic_cast<const Collider2D*>(component.get());
+      });
   std::uint8_t& state = state_[slot];
-  if (!(state & kListensKnown)) {
-    const bool listens =
-        std::ranges::any_of(tracked_[slot].object->components(), [](const auto& component) {
-          return ComponentEvents::HasTriggerHooks(*component) &&
-                 !dynamic_cast<const Collider2D*>(component.get());
-        });
-    state = (state & ~kListens) | kListensKnown | (listens ? kListens : 0);
-  }
-  return state & kListens;
+  state = (state & ~kListens) | kListensKnown | (listens ? kListens : 0);
+  return listens;
 }
 
 void Physics2DSystem::Deliver(const Report& r, bool enter) {

@@ -56,10 +56,16 @@ class Physics2DSystem final : public EngineSystem, private TransformWatcher {
   // What a collider's shape was last built from.
   struct Tracked {
     const Transform* transform = nullptr;
-    const GameObject* object = nullptr;
     LocalShape2D local;
-    bool isTrigger = false;
+  };
+  // What the broad phase and the pair test read of a collider, kept per slot by the shape
+  // update and copied for the colliders in the pass, so that listing them reads only this.
+  struct Entry {
+    const GameObject* object = nullptr;
+    int slot = -1;
     bool included = false;  // takes part in the pass: not being destroyed, shape not empty
+    bool isTrigger = false;
+    bool boundsAreShape = false;  // an upright box: its bounds decide its overlaps
   };
   // What the merge and the reports read per slot, one byte each so that the walk over the
   // contacts stays in the cache.
@@ -71,6 +77,7 @@ class Physics2DSystem final : public EngineSystem, private TransformWatcher {
     kQueued = 16,       // listed in pending_
     kMoved = 32,        // since the last pass: the world matrix went stale
     kEdited = 64,       // since the last pass: registered, or a setting was assigned
+    kLive = 128,        // the slot holds a collider
   };
   // The slots are where the colliders were when the report was made (-1: unknown); a handler
   // switching colliders off may have freed them since.
@@ -116,10 +123,14 @@ class Physics2DSystem final : public EngineSystem, private TransformWatcher {
   /// Lists the exits due to colliders whose partners were switched off.
   void CollectExitsDue();
   bool Changed(int slot) const { return state_[slot] & kChanged; }
-  bool Live(int slot) const { return colliders_[slot] != nullptr; }
+  bool Live(int slot) const { return state_[slot] & kLive; }
   /// Whether any component of the collider's object may handle trigger contacts, as of this
   /// pass's hierarchy version; kept until the hierarchy changes (a component added or destroyed).
-  bool HasListeners(int slot);
+  bool HasListeners(int slot) {
+    const std::uint8_t state = state_[slot];
+    return state & kListensKnown ? state & kListens : FindListeners(slot);
+  }
+  bool FindListeners(int slot);
   /// Lists a report to the collider in slot `receiver` about the one in `other`, if its object
   /// listens.
   void AddReport(std::vector<Report>& reports, int receiver, int other);
@@ -131,6 +142,8 @@ class Physics2DSystem final : public EngineSystem, private TransformWatcher {
   std::vector<Collider2D*> colliders_;
   std::vector<Tracked> tracked_;
   std::vector<Shape2D> shapes_;
+  std::vector<Entry> slotEntries_;
+  std::vector<Aabb2D> slotBounds_;
   std::vector<std::uint8_t> state_;  // StateBits
   std::vector<int> sameTransform_;   // the next slot on the same transform, in a ring
   std::vector<int> pending_;         // slots queued for the next shape update
@@ -141,17 +154,9 @@ class Physics2DSystem final : public EngineSystem, private TransformWatcher {
   ContactPairs contacts_;  // as of the last pass, minus those of colliders switched off since
   ContactPairs found_;     // the pairs with a changed side found overlapping in this pass
   ContactPairs merged_;
-  // A collider in the pass, with what the pair test reads, packed so that the broad phase's
-  // pairs are tested without reaching into the per-slot arrays.
-  struct Entry {
-    const GameObject* object;
-    int slot;
-    bool changed;
-    bool isTrigger;
-    bool boundsAreShape;  // an upright box: its bounds decide its overlaps
-  };
-  std::vector<Entry> entries_;  // the colliders in the pass
-  std::vector<Aabb2D> bounds_;  // parallel to entries_
+  std::vector<Entry> entries_;              // the colliders in the pass
+  std::vector<Aabb2D> bounds_;              // parallel to entries_
+  std::vector<std::uint8_t> entryChanged_;  // parallel to entries_: the slot is kChanged
   BroadPhaseGrid grid_;
   bool contactsChanged_ = false;  // a collider came or went since the last pass
   // Hierarchy version + 1 as of the last shape update, which read what it may have changed.

@@ -358,35 +358,32 @@ TEST_F(TriggerTest, TheCollidersOfOneObjectFollowItWhicheverLeaves) {
   }
 }
 
-// A handler destroys a collider after its object moved and moves it again: the slot it leaves
-// waits in the next pass's list of moved ones, and its next collider follows its own object.
-TEST_F(TriggerTest, AColliderDestroyedInAHandlerAfterItsObjectMovedIsLeftBehind) {
+// A handler moves an object and destroys it: its slot waits in the next pass's list of moved
+// ones after the object is freed, and is passed over there.
+TEST_F(TriggerTest, AnObjectMovedAndDestroyedInAHandlerIsPassedOver) {
   struct DestroyOnEnter : ContactLog {
     using ContactLog::ContactLog;
-    Collider2D* victim = nullptr;
+    GameObject* victim = nullptr;
     void OnTriggerEnter2D(Collider2D& other) override {
       ContactLog::OnTriggerEnter2D(other);
       if (!victim) return;
+      Shift(*victim, 1);
       Destroy(victim);
-      Shift(victim->gameObject(), 1);
       victim = nullptr;
     }
   };
-  BoxCollider2D* victim = Box("Victim", 10);
-  Box("Near", 11);  // the victim overlaps it once moved by 1.5
+  GameObject& victim = Box("Victim", 10.5f)->gameObject();
+  Box("Near", 11);
   Frame();
   GameObject* a = GameObject::Create("A");
   a->AddComponent<BoxCollider2D>()->isTrigger = true;
-  a->AddComponent<DestroyOnEnter>(&log)->victim = victim;
+  a->AddComponent<DestroyOnEnter>(&log)->victim = &victim;
   Box("B", 0.5f);
-  Shift(victim->gameObject(), 0.5f);
-  // Freed at the end of the frame, it reports its exit then.
-  EXPECT_EQ(Sorted(Frame()), (Log{"A+B", "B+A", "Near+Victim", "Near-Victim", "Victim+Near"}));
-  GameObject& victimObject = victim->gameObject();
-  Box("New", -10);  // may take the freed slot
-  Frame();
-  Shift(victimObject, -1.5f);
+  // Freed at the end of the frame, the victim's collider reports its exit then.
+  EXPECT_EQ(Sorted(Frame()), (Log{"A+B", "B+A", "Near-Victim"}));
   EXPECT_EQ(Frame(), Log{});
+  Box("New", 11.5f);  // may take the freed slot
+  EXPECT_EQ(Sorted(Frame()), (Log{"Near+New", "New+Near"}));
 }
 
 TEST_F(TriggerTest, SwitchingTriggersOffAndOnEndsAndBeginsContacts) {
