@@ -57,13 +57,34 @@ const Mat4& Transform::localToWorldMatrix() const {
 }
 
 void Transform::MarkDirty() {
-  // A dirty transform's descendants are all dirty already.
+  // A dirty transform's descendants are all dirty already, and their watchers told.
   if (!worldState_.dirty) {
     worldState_.dirty = true;
     worldState_.changes += 1u;
-    for (Transform* child : children_) child->MarkDirty();
+    if (worldState_.watched) watcher_->OnWorldChanged(watchKey_);
+    // A subtree's transforms are scattered over the heap: start loading a few children ahead.
+    constexpr std::size_t kAhead = 8;
+    const std::size_t count = children_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+      if (i + kAhead < count) children_[i + kAhead]->PrefetchDirtyMarking();
+      children_[i]->MarkDirty();
+    }
   }
   if (notifiesChanges_) OnTransformChanged();
+}
+
+void Transform::Watch(TransformWatcher& watcher, int key) {
+  if (watcher_ && watcher_ != &watcher)
+    Debug::LogError("Transform '" + name() +
+                    "' is watched already by another watcher; it must unwatch first.");
+  watcher_ = &watcher;
+  watchKey_ = key;
+  worldState_.watched = true;
+}
+
+void Transform::Unwatch() {
+  watcher_ = nullptr;
+  worldState_.watched = false;
 }
 
 Transform& Transform::root() {

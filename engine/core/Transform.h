@@ -12,6 +12,19 @@
 
 namespace engine {
 
+/// Keeps something computed from transforms' world matrices (a physics system's shapes, say):
+/// told when a watched transform's world matrix goes stale, by a change of its own, of an
+/// ancestor, or a reparent. Installed by the system that watches; called on the main thread
+/// in the middle of the change, so it only notes the key for later.
+class TransformWatcher {
+ public:
+  /// The matrix of the transform watched with `key` went stale since it was last read.
+  virtual void OnWorldChanged(int key) = 0;
+
+ protected:
+  ~TransformWatcher() = default;
+};
+
 class Transform : public Component {
  public:
   Transform() = default;
@@ -43,6 +56,11 @@ class Transform : public Component {
   /// Counts the changes that dirtied the world matrix (of this transform or an ancestor), so that
   /// something computed from the matrix can tell whether it is stale.
   unsigned worldChanges() const { return worldState_.changes; }
+  /// Tells `watcher` with `key` each time the world matrix goes stale after it was read, until
+  /// Unwatch; a transform has at most one watcher, which must unwatch before either is freed.
+  /// A copy is not watched.
+  void Watch(TransformWatcher& watcher, int key);
+  void Unwatch();
   Mat4 worldToLocalMatrix() const { return localToWorldMatrix().Inverse(); }
   Vec3 TransformPoint(Vec3 local) const { return localToWorldMatrix().MultiplyPoint(local); }
   Vec3 InverseTransformPoint(Vec3 world) const { return worldToLocalMatrix().MultiplyPoint(world); }
@@ -73,12 +91,18 @@ class Transform : public Component {
   friend class GameObject;
   friend class Engine;
   void MarkDirty();
+  /// Starts loading what MarkDirty reads.
+  void PrefetchDirtyMarking() const {
+    __builtin_prefetch(&localPosition_);
+    __builtin_prefetch(&children_);
+  }
   void AttachTo(Transform* parent);  // hierarchy links only
 
   /// The world matrix's bookkeeping; a copy starts dirty with no changes counted.
   struct WorldState {
     unsigned changes = 0;  // see worldChanges()
     bool dirty = true;
+    bool watched = false;  // watcher_ is set: a move of a transform nobody watches tests only this
     bool operator==(const WorldState&) const = default;
   };
 
@@ -95,6 +119,8 @@ class Transform : public Component {
   mutable Runtime<Mat4> world_;
   Vec3 localEuler_;
   Runtime<std::vector<Transform*>> children_;
+  Runtime<TransformWatcher*> watcher_;
+  Runtime<int> watchKey_;
 };
 
 }  // namespace engine

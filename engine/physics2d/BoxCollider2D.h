@@ -9,7 +9,7 @@ class BoxCollider2D : public Collider2D {
  public:
   bool operator==(const BoxCollider2D&) const = default;
   /// Width and height in local units (before the transform's scale).
-  Vec2 size{1, 1};
+  ColliderSetting<Vec2> size{this, {1, 1}};
 
   LocalShape2D localShape() const override;
 };

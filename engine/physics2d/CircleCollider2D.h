@@ -10,7 +10,7 @@ class CircleCollider2D : public Collider2D {
  public:
   bool operator==(const CircleCollider2D&) const = default;
   /// Radius in local units (before the transform's scale).
-  float radius = 0.5f;
+  ColliderSetting<float> radius{this, 0.5f};
 
   LocalShape2D localShape() const override;
 };

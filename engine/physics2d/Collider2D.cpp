@@ -15,6 +15,11 @@ std::vector<Collider2D*> Collider2D::GetContacts() const {
   return runtime_.system->ContactsOf(runtime_.slot);
 }
 
+void detail::NoteColliderSettingChanged(Collider2D& collider) {
+  if (collider.runtime_.slot >= 0)
+    collider.runtime_.system->NoteSettingChanged(collider.runtime_.slot);
+}
+
 void Collider2D::OnEngineEnable() {
   if (auto* system = Engine::Current().GetSystem<Physics2DSystem>()) system->Register(*this);
 }

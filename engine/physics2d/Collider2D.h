@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/physics2d/ColliderSetting.h"
 #include "engine/physics2d/Shape2D.h"
 
 namespace engine {
@@ -31,16 +32,14 @@ class Collider2D : public Component {
     std::vector<Collider2D*> exitsDue;   // partners switched off: their exits come next pass
     std::vector<Collider2D*> exitsOwed;  // colliders that are due an exit about this one
   };
-  // First, so that the settings below sit next to a subclass's own (the trigger pass reads them
-  // all for every collider, every pass).
   Runtime runtime_;
 
  public:
   bool operator==(const Collider2D&) const = default;
   /// A trigger reports contacts to its object's components and cannot be picked by the pointer.
-  bool isTrigger = false;
+  ColliderSetting<bool> isTrigger{this, false};
   /// The shape's centre in the object's local space.
-  Vec2 offset;
+  ColliderSetting<Vec2> offset{this, {}};
 
   /// The shape in local space, from the collider's settings.
   virtual LocalShape2D localShape() const = 0;
@@ -61,6 +60,9 @@ class Collider2D : public Component {
   void OnEngineEnable() override;
   void OnEngineDisable() override;
   void OnEngineDestroy() override;
+
+ private:
+  friend void detail::NoteColliderSettingChanged(Collider2D& collider);
 };
 
 }  // namespace engine

@@ -22,14 +22,60 @@ void Physics2DSystem::Register(Collider2D& c) {
     colliders_.emplace_back();
     tracked_.emplace_back();
     shapes_.emplace_back();
+    slotEntries_.emplace_back();
+    slotBounds_.emplace_back();
     state_.emplace_back();
+    sameTransform_.emplace_back();
   }
   c.runtime_.slot = slot;
   colliders_[slot] = &c;
-  tracked_[slot] = Tracked{};
-  tracked_[slot].transform = &c.transform();
-  tracked_[slot].object = &c.gameObject();
-  state_[slot] = 0;
+  tracked_[slot] = Tracked{&c.transform(), {}};
+  slotEntries_[slot] = Entry{&c.gameObject(), slot};
+  state_[slot] = c.IsDestroying() ? kLive | kDestroying : kLive;
+  Watch(c, slot);
+  Queue(slot, kEdited | kMoved);
+}
+
+void Physics2DSystem::Watch(Collider2D& c, int slot) {
+  for (const auto& component : c.gameObject().components()) {
+    const auto* other = dynamic_cast<const Collider2D*>(component.get());
+    if (other && other != &c && other->runtime_.slot >= 0 && other->runtime_.system == this) {
+      const int member = other->runtime_.slot;
+      sameTransform_[slot] = sameTransform_[member];
+      sameTransform_[member] = slot;
+      return;
+    }
+  }
+  sameTransform_[slot] = slot;
+  c.transform().Watch(*this, slot);
+}
+
+void Physics2DSystem::Unwatch(int slot) {
+  Transform& transform = colliders_[slot]->transform();
+  int before = slot;
+  while (sameTransform_[before] != slot) before = sameTransform_[before];
+  if (before == slot) {
+    transform.Unwatch();
+    return;
+  }
+  // The transform may be watched with this very slot: it passes to one that stays.
+  sameTransform_[before] = sameTransform_[slot];
+  sameTransform_[slot] = slot;
+  transform.Watch(*this, before);
+}
+
+void Physics2DSystem::OnWorldChanged(int slot) {
+  int member = slot;
+  do {
+    Queue(member, kMoved);
+    member = sameTransform_[member];
+  } while (member != slot);
+}
+
+void Physics2DSystem::Queue(int slot, std::uint8_t why) {
+  std::uint8_t& state = state_[slot];
+  if (!(state & kQueued)) pending_.push_back(slot);
+  state |= kQueued | why;
 }
 
 void Physics2DSystem::Unregister(Collider2D& c) {
@@ -47,7 +93,9 @@ void Physics2DSystem::Unregister(Collider2D& c) {
     exitsDueSlots_.push_back(partnerSlot);
     rt.exitsOwed.push_back(partner);
   }
+  Unwatch(slot);
   colliders_[slot] = nullptr;
+  state_[slot] &= ~kLive;
   droppedSlots_.push_back(slot);
   rt.slot = -1;
   // Switched off, it hears nothing more, not even exits already due to it.
@@ -114,54 +162,60 @@ void Physics2DSystem::RunTriggerPass() {
 }
 
 bool Physics2DSystem::UpdateShapes() {
-  bool changed = false;
+  for (int slot : changed_) state_[slot] &= ~kChanged;
+  changed_.clear();
+  CheckDestroys();
+  for (int slot : pending_)
+    if (Refresh(slot)) {
+      state_[slot] |= kChanged;
+      changed_.push_back(slot);
+    }
+  pending_.clear();
+  return !changed_.empty();
+}
+
+void Physics2DSystem::CheckDestroys() {
   // Every destroy request raises the hierarchy version: while it stays, no collider began to
   // be destroyed.
   const std::uint64_t version = Engine::Current().hierarchyVersion() + 1;
-  const bool destroysMayHaveBegun = version != destroysCheckedAt_;
+  if (version == destroysCheckedAt_) return;
   destroysCheckedAt_ = version;  // also what the listener check compares with
-  const std::size_t count = colliders_.size();
-  // The colliders and transforms are scattered over the heap: start loading ahead what is read
-  // of them (the collider's type, its settings, the transform's change count), unless there are
-  // so few that they stay in the cache.
-  constexpr std::size_t kAhead = 16;
-  constexpr std::size_t kPrefetchFrom = 4096;
-  const std::size_t prefetchEnd = count >= kPrefetchFrom ? count - kAhead : 0;
-  for (std::size_t i = 0; i < count; ++i) {
-    if (i < prefetchEnd && colliders_[i + kAhead]) {
-      const Collider2D* ahead = colliders_[i + kAhead];
-      __builtin_prefetch(ahead);
-      __builtin_prefetch(&ahead->isTrigger);
-      tracked_[i + kAhead].transform->PrefetchLocalState();
-    }
+  for (std::size_t i = 0; i < colliders_.size(); ++i) {
     const Collider2D* c = colliders_[i];
     if (!c) continue;
-    Tracked& t = tracked_[i];
     std::uint8_t& state = state_[i];
-    if (destroysMayHaveBegun) state &= ~kListensKnown;
-    const LocalShape2D local = c->localShape();
-    const unsigned worldChanges = t.transform->worldChanges();
-    const bool fresh = !t.valid;
-    const bool rebuild = fresh || t.worldChanges != worldChanges || !(t.local == local);
-    if (rebuild) {
-      shapes_[i] = local.Through(t.transform->localToWorldMatrix());
-      t.valid = true;
-      t.worldChanges = worldChanges;
-      t.local = local;
+    state &= ~kListensKnown;
+    if (c->IsDestroying() != static_cast<bool>(state & kDestroying)) {
+      state ^= kDestroying;
+      Queue(static_cast<int>(i), 0);
     }
-    // A move does not change whether the collider is being destroyed.
-    if (fresh || destroysMayHaveBegun)
-      state = c->IsDestroying() ? state | kDestroying : state & ~kDestroying;
-    const bool included = !(state & kDestroying) && !shapes_[i].IsEmpty();
-    if (rebuild || included != t.included || c->isTrigger != t.isTrigger) {
-      changed = true;
-      state |= kChanged;
-    } else {
-      state &= ~kChanged;
-    }
-    t.included = included;
-    t.isTrigger = c->isTrigger;
   }
+}
+
+bool Physics2DSystem::Refresh(int slot) {
+  std::uint8_t& state = state_[slot];
+  const std::uint8_t why = state;
+  state &= ~(kQueued | kMoved | kEdited);
+  const Collider2D* c = colliders_[slot];
+  if (!c) return false;  // unregistered since it was queued
+  Tracked& t = tracked_[slot];
+  Entry& e = slotEntries_[slot];
+  bool changed = why & kMoved;
+  if (why & kEdited) {
+    const LocalShape2D local = c->localShape();
+    changed = changed || !(local == t.local) || c->isTrigger != e.isTrigger;
+    t.local = local;
+    e.isTrigger = c->isTrigger;
+  }
+  // Reading the matrix also readies the transform to tell of its next change.
+  if (changed) {
+    const Shape2D& shape = shapes_[slot] = t.local.Through(t.transform->localToWorldMatrix());
+    slotBounds_[slot] = shape.bounds();
+    e.boundsAreShape = shape.IsUprightBox();
+  }
+  const bool included = !(state & kDestroying) && !shapes_[slot].IsEmpty();
+  changed = changed || included != e.included;
+  e.included = included;
   return changed;
 }
 
@@ -171,7 +225,7 @@ void Physics2DSystem::FindContacts() {
   // A pair where neither side changed overlaps as it did when last compared: its contact (or
   // its lack of one) stands, so only pairs with a changed side are looked at.
   found_.clear();
-  grid_.ForEachPairOf([this](int i) { return entries_[i].changed; },
+  grid_.ForEachPairOf([this](int i) { return entryChanged_[i] != 0; },
                       [this](int i, int j) {
                         const Entry& a = entries_[i];
                         const Entry& b = entries_[j];
@@ -195,12 +249,13 @@ void Physics2DSystem::FindContacts() {
 void Physics2DSystem::CollectEntries() {
   entries_.clear();
   bounds_.clear();
-  for (std::size_t i = 0; i < colliders_.size(); ++i) {
-    const Tracked& t = tracked_[i];
-    if (!Live(static_cast<int>(i)) || !t.included) continue;
+  entryChanged_.clear();
+  for (std::size_t i = 0; i < slotEntries_.size(); ++i) {
     const int slot = static_cast<int>(i);
-    entries_.push_back({t.object, slot, Changed(slot), t.isTrigger, shapes_[i].IsUprightBox()});
-    bounds_.push_back(shapes_[i].bounds());
+    if (!Live(slot) || !slotEntries_[i].included) continue;
+    entries_.push_back(slotEntries_[i]);
+    bounds_.push_back(slotBounds_[i]);
+    entryChanged_.push_back(Changed(slot));
   }
 }
 
@@ -266,17 +321,15 @@ int Physics2DSystem::SlotOf(const Collider2D& c, int slot) const {
   return c.runtime_.slot;
 }
 
-bool Physics2DSystem::HasListeners(int slot) {
+bool Physics2DSystem::FindListeners(int slot) {
+  const bool listens =
+      std::ranges::any_of(slotEntries_[slot].object->components(), [](const auto& component) {
+        return ComponentEvents::HasTriggerHooks(*component) &&
+               !dynamic_cast<const Collider2D*>(component.get());
+      });
   std::uint8_t& state = state_[slot];
-  if (!(state & kListensKnown)) {
-    const bool listens =
-        std::ranges::any_of(tracked_[slot].object->components(), [](const auto& component) {
-          return ComponentEvents::HasTriggerHooks(*component) &&
-                 !dynamic_cast<const Collider2D*>(component.get());
-        });
-    state = (state & ~kListens) | kListensKnown | (listens ? kListens : 0);
-  }
-  return state & kListens;
+  state = (state & ~kListens) | kListensKnown | (listens ? kListens : 0);
+  return listens;
 }
 
 void Physics2DSystem::Deliver(const Report& r, bool enter) {

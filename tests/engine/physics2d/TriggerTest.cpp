@@ -263,6 +263,129 @@ INSTANTIATE_TEST_SUITE_P(
                                 }}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Each way of moving a collider's object, made after the contacts settled and with nothing
+// reading the world matrix before the pass: the move is seen, and so is the move back.
+struct MoveCase {
+  const char* name;
+  // Moves A (under Parent under Grandparent) by `dx` along x.
+  std::function<void(GameObject& a, GameObject& parent, GameObject& grandparent, float dx)> move;
+};
+
+void PrintTo(const MoveCase& c, std::ostream* os) { *os << c.name; }
+
+class MovedHierarchy : public TriggerTest, public ::testing::WithParamInterface<MoveCase> {};
+
+TEST_P(MovedHierarchy, EveryMoveAndItsReturnIsSeen) {
+  GameObject* grandparent = GameObject::Create("Grandparent");
+  GameObject* parent = GameObject::Create("Parent", &grandparent->transform());
+  GameObject& a = Box("A", 0, 0, &parent->transform())->gameObject();
+  Box("B", 2);
+  EXPECT_EQ(Frame(), Log{});
+  EXPECT_EQ(Frame(), Log{}) << "settled";
+  GetParam().move(a, *parent, *grandparent, 1.5f);
+  EXPECT_EQ(Sorted(Frame()), (Log{"A+B", "B+A"}));
+  EXPECT_EQ(Frame(), Log{});
+  GetParam().move(a, *parent, *grandparent, -1.5f);
+  EXPECT_EQ(Sorted(Frame()), (Log{"A-B", "B-A"}));
+}
+
+void Shift(GameObject& go, float dx) {
+  go.transform().SetLocalPosition(go.transform().localPosition() + Vec3{dx, 0, 0});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moves, MovedHierarchy,
+    ::testing::Values(MoveCase{"TheObject", [](GameObject& a, GameObject&, GameObject&,
+                                               float dx) { Shift(a, dx); }},
+                      MoveCase{"TheGrandparent", [](GameObject&, GameObject&, GameObject& g,
+                                                    float dx) { Shift(g, dx); }},
+                      MoveCase{"TheGrandparentAfterTheParentMovedBack",
+                               [](GameObject&, GameObject& p, GameObject& g, float dx) {
+                                 Shift(p, 1);
+                                 Shift(p, -1);
+                                 Shift(g, dx);
+                               }},
+                      MoveCase{"ReparentingUnderAShiftedObject",
+                               [](GameObject& a, GameObject& p, GameObject&, float dx) {
+                                 // Away under a new object shifted by dx, or back under the parent.
+                                 if (dx > 0) {
+                                   GameObject* shifted = GameObject::Create("Shifted");
+                                   shifted->transform().SetLocalPosition({dx, 0, 0});
+                                   a.transform().SetParent(&shifted->transform(), false);
+                                 } else {
+                                   a.transform().SetParent(&p.transform(), false);
+                                 }
+                               }},
+                      MoveCase{"MovingTheNewParentAfterAReparent",
+                               [](GameObject& a, GameObject&, GameObject& g, float dx) {
+                                 if (dx > 0) {
+                                   a.transform().SetParent(&g.transform());  // stays where it is
+                                   a.transform().position();                 // read before the move
+                                 }
+                                 Shift(g, dx);
+                               }},
+                      MoveCase{"WhileTheColliderWasOffThenWhileOn",
+                               [](GameObject& a, GameObject&, GameObject&, float dx) {
+                                 auto* box = a.GetComponent<BoxCollider2D>();
+                                 if (dx > 0) box->SetEnabled(false);
+                                 Shift(a, dx);
+                                 a.transform().position();  // read while nothing watches it
+                                 box->SetEnabled(true);
+                               }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// An object with two colliders: whichever leaves, the other keeps following the object.
+TEST_F(TriggerTest, TheCollidersOfOneObjectFollowItWhicheverLeaves) {
+  for (int leaving = 0; leaving < 2; ++leaving) {
+    GameObject* twin = GameObject::Create("Twin");
+    twin->transform().SetLocalPosition({0, 10.0f * leaving, 0});
+    twin->AddComponent<ContactLog>(&log);
+    BoxCollider2D* boxes[2] = {twin->AddComponent<BoxCollider2D>(),
+                               twin->AddComponent<BoxCollider2D>()};
+    for (BoxCollider2D* box : boxes) box->isTrigger = true;
+    Box("B", 2, 10.0f * leaving);
+    Frame();
+    twin->transform().SetLocalPosition({1.5f, 10.0f * leaving, 0});
+    EXPECT_EQ(Sorted(Frame()), (Log{"B+Twin", "B+Twin", "Twin+B", "Twin+B"})) << "both follow";
+    twin->transform().SetLocalPosition({0, 10.0f * leaving, 0});
+    EXPECT_EQ(Frame().size(), 4u);
+    Destroy(boxes[leaving]);
+    EXPECT_EQ(Frame(), Log{});
+    twin->transform().SetLocalPosition({1.5f, 10.0f * leaving, 0});
+    EXPECT_EQ(Sorted(Frame()), (Log{"B+Twin", "Twin+B"})) << "leaving " << leaving;
+    twin->transform().SetLocalPosition({0, 10.0f * leaving, 0});
+    EXPECT_EQ(Sorted(Frame()), (Log{"B-Twin", "Twin-B"})) << "leaving " << leaving;
+  }
+}
+
+// A handler moves an object and destroys it: its slot waits in the next pass's list of moved
+// ones after the object is freed, and is passed over there.
+TEST_F(TriggerTest, AnObjectMovedAndDestroyedInAHandlerIsPassedOver) {
+  struct DestroyOnEnter : ContactLog {
+    using ContactLog::ContactLog;
+    GameObject* victim = nullptr;
+    void OnTriggerEnter2D(Collider2D& other) override {
+      ContactLog::OnTriggerEnter2D(other);
+      if (!victim) return;
+      Shift(*victim, 1);
+      Destroy(victim);
+      victim = nullptr;
+    }
+  };
+  GameObject& victim = Box("Victim", 10.5f)->gameObject();
+  Box("Near", 11);
+  Frame();
+  GameObject* a = GameObject::Create("A");
+  a->AddComponent<BoxCollider2D>()->isTrigger = true;
+  a->AddComponent<DestroyOnEnter>(&log)->victim = &victim;
+  Box("B", 0.5f);
+  // Freed at the end of the frame, the victim's collider reports its exit then.
+  EXPECT_EQ(Sorted(Frame()), (Log{"A+B", "B+A", "Near-Victim"}));
+  EXPECT_EQ(Frame(), Log{});
+  Box("New", 11.5f);  // may take the freed slot
+  EXPECT_EQ(Sorted(Frame()), (Log{"Near+New", "New+Near"}));
+}
+
 TEST_F(TriggerTest, SwitchingTriggersOffAndOnEndsAndBeginsContacts) {
   BoxCollider2D* a = Box("A", 0);
   BoxCollider2D* b = Box("B", 0.5f);
