@@ -3,6 +3,7 @@
 #include <shared_mutex>
 #include <stdexcept>
 
+#include "engine/java/JavaClassInfo.h"
 #include "engine/java/JavaInterop.h"
 
 namespace engine {
@@ -69,6 +70,11 @@ JavaObject JavaProxy::Object() {
   return object_;
 }
 
+std::size_t JavaProxy::LiveCount() {
+  std::shared_lock lock(g_liveMutex);
+  return g_live.size();
+}
+
 JavaValue JavaProxy::Invoke(std::string_view method, const JavaArgs& args) {
   auto it = handlers_.find(std::string(method));
   if (it == handlers_.end()) {
@@ -84,6 +90,7 @@ jobject JNICALL JavaInterop::NativeInvoke(JNIEnv* env, jclass, jlong id, jstring
   try {
     std::string name = ToUtf8(env, method);
     std::shared_ptr<JavaProxy> proxy = FindLive(static_cast<std::uint64_t>(id));
+    if (!proxy && KindOf(env, returnType) == JavaKind::Void) return nullptr;
     if (!proxy)
       throw JavaException("java.lang.IllegalStateException", "JavaProxy#" + std::to_string(id) +
                                                                  " was released on the C++ side; " +

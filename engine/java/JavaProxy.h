@@ -18,7 +18,8 @@
 // Ownership: a JavaProxy must be owned by std::shared_ptr (Object() needs it). Java holds the
 // proxy weakly: a call keeps the C++ object alive while it runs, so the object may be destroyed
 // on a Java thread when the last shared_ptr is dropped during a call. Once C++ has released it,
-// Java calls throw java.lang.IllegalStateException; they never reach freed memory.
+// Java calls never reach freed memory: a void method returns at once (a notification for a
+// receiver that is gone is dropped), any other throws java.lang.IllegalStateException.
 //
 // Errors: a C++ exception thrown by a handler is rethrown in Java: a JavaException as the Java
 // exception it came from, anything else as org.orchardtrio.engine.NativeException (a
@@ -62,6 +63,9 @@ class JavaProxy : public std::enable_shared_from_this<JavaProxy> {
   /// use. Throws std::logic_error if this object is not owned by a std::shared_ptr, and
   /// JavaException when an interface cannot be found. Any thread.
   JavaObject Object();
+
+  /// How many proxies have a Java object and are still alive on the C++ side. Any thread.
+  static std::size_t LiveCount();
 
   /// The interface names given at construction.
   const std::vector<std::string>& InterfaceNames() const { return interfaceNames_; }

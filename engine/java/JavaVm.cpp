@@ -85,7 +85,10 @@ std::vector<std::string> OptionTexts(const JavaVmOptions& options) {
   std::string classPath = EngineJar();
   for (const std::string& entry : options.classPath) classPath += ":" + entry;
   // -Xrs: the JVM leaves SIGINT, SIGTERM and SIGQUIT to the host application.
-  std::vector<std::string> texts = {"-Djava.class.path=" + classPath, "-Xrs"};
+  // -Xmx: what the services keep alive fits in a few megabytes; without a cap the JVM sizes its
+  // heap from the machine's memory and lets garbage grow the process for hundreds of levels
+  // before its first full collection. Options given later (ORCHARD_JVM_OPTIONS) override it.
+  std::vector<std::string> texts = {"-Djava.class.path=" + classPath, "-Xrs", "-Xmx32m"};
   if (auto stack = MainThreadStackOption()) texts.push_back(*stack);
   if (!options.classDataArchive.empty()) {
     texts.push_back("-XX:SharedArchiveFile=" + options.classDataArchive);

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <exception>
 #include <stdexcept>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Clock.h"
@@ -26,14 +27,13 @@ using engine::JavaObject;
 std::string g_bridgeClass(OrbitSdkBridge::kDefaultBridgeClass);
 JavaObject g_bridge;
 bool g_initialized = false;
-// Every proxy handed to Java as a listener, provider or catalogue callback. Java may call a
-// proxy of an earlier bridge object after a cold start, and answer a catalogue request more than
-// once, so they are kept until ShutDown has stopped every bridge object.
-std::vector<std::shared_ptr<engine::JavaProxy>> g_attachedProxies;
-// Bridge objects forgotten at a cold start: their SDK threads run until ShutDown stops them.
-std::vector<JavaObject> g_retiredBridges;
+// The proxies handed to the current bridge object: Java holds them only weakly, so they live
+// here until that bridge object is stopped and released. A catalogue callback goes as soon as
+// its answer has been delivered; a later call to a released proxy is dropped.
+std::vector<std::shared_ptr<engine::JavaProxy>> g_listeners;  // event listener, providers
+std::unordered_map<std::string, std::shared_ptr<StoreCatalogProxy>> g_catalogRequests;
 
-// How often ShutDown looks at the main-thread queue while it waits for the SDK.
+// How often a stop looks at the main-thread queue while it waits for the SDK.
 constexpr std::int64_t kShutDownPollMs = 5;
 
 SdkEvent& Handlers() {
@@ -65,7 +65,7 @@ void ReportShutDown(const std::string& line) {
 
 // Asks one bridge object to stop and waits until `deadline` for its work to end, running the
 // main-thread work that work asks for meanwhile. True when it ended.
-bool StopBridge(JavaObject& bridge, engine::Clock::Monotonic::time_point deadline) {
+bool StopBridge(const JavaObject& bridge, engine::Clock::Monotonic::time_point deadline) {
   bridge.Call("shutdown");
   while (!bridge.Call<bool>("awaitShutdown", kShutDownPollMs)) {
     MainThreadDispatcher::Drain();
@@ -74,6 +74,29 @@ bool StopBridge(JavaObject& bridge, engine::Clock::Monotonic::time_point deadlin
   // The events of its last tasks reach the game while it is alive.
   MainThreadDispatcher::Drain();
   return true;
+}
+
+// Stops the current bridge object (bounded by `timeoutMs`; `goingOn` says what happens when
+// that runs out), tells it to send nothing more, and lets go of it and of every proxy handed
+// to it. Afterwards the bridge is detached.
+void StopAndRelease(int timeoutMs, const char* goingOn) {
+  JavaObject bridge = g_bridge;
+  if (bridge) {
+    auto deadline = engine::Clock::MonotonicNow() + std::chrono::milliseconds(timeoutMs);
+    try {
+      if (!StopBridge(bridge, deadline))
+        ReportShutDown("the SDK's work did not end within " + std::to_string(timeoutMs) + " ms; " +
+                       goingOn + " without waiting for the rest");
+      bridge.Call("detachHost");
+    } catch (const std::exception& e) {
+      ReportShutDown(std::string("shutdown failed: ") + e.what());
+    }
+  }
+  // The SDK sends nothing more; a call already under way is refused, and not reported.
+  g_listeners.clear();
+  g_catalogRequests.clear();
+  g_bridge = JavaObject();
+  g_initialized = false;
 }
 
 }  // namespace
@@ -99,7 +122,7 @@ bool OrbitSdkBridge::Initialize(const std::string& configJson) {
     JavaObject activity = engine::JavaActivity::Current();
     if (!g_bridge) g_bridge = JavaObject(g_bridgeClass);
     auto listener = std::make_shared<HostEventProxy>();
-    g_attachedProxies.push_back(listener);
+    g_listeners.push_back(listener);
     g_bridge.Call("attachHost", listener->Object());
     g_bridge.Call("initialize", activity, configJson);
     g_initialized = true;
@@ -165,7 +188,7 @@ void OrbitSdkBridge::FinishPurchase(const std::string& transactionKey, bool loca
 void OrbitSdkBridge::SetSnapshotProvider(std::shared_ptr<OrbitSdkSnapshotProvider> provider) {
   if (!g_bridge) return;
   auto proxy = std::make_shared<SnapshotProxy>(std::move(provider));
-  g_attachedProxies.push_back(proxy);
+  g_listeners.push_back(proxy);
   g_bridge.Call("setSnapshotProvider", proxy->Object());
 }
 
@@ -203,16 +226,22 @@ void OrbitSdkBridge::RequestStoreCatalog(StoreCatalogCompleted completed) {
     AnswerNotReady(completed);
     return;
   }
-  auto proxy = std::make_shared<StoreCatalogProxy>(NewRandomGuid(), completed);
+  std::string requestId = NewRandomGuid();
+  // Delivered on the main thread: the request is answered, so its callback is let go.
+  auto delivered = [requestId, completed](const std::string& resultJson) {
+    g_catalogRequests.erase(requestId);
+    if (completed) completed(resultJson);
+  };
+  auto proxy = std::make_shared<StoreCatalogProxy>(requestId, std::move(delivered));
   try {
-    g_bridge.Call("requestStoreCatalog", proxy->RequestId(), proxy->Object());
+    g_bridge.Call("requestStoreCatalog", requestId, proxy->Object());
   } catch (const std::exception& e) {
     // Java did not take the request: it gets the not-ready answer, and only that one.
     engine::Debug::LogError(std::string("[OrbitSDK] requestStoreCatalog failed: ") + e.what());
     AnswerNotReady(completed);
     return;
   }
-  g_attachedProxies.push_back(proxy);
+  g_catalogRequests.emplace(requestId, std::move(proxy));
 }
 
 bool OrbitSdkBridge::SignOut() { return g_bridge && g_bridge.Call<bool>("signOut"); }
@@ -241,30 +270,10 @@ void OrbitSdkBridge::OnHostDestroy() {
   if (g_bridge) g_bridge.Call("onHostDestroy");
 }
 
-void OrbitSdkBridge::ResetForColdStart() {
-  if (g_bridge) g_retiredBridges.push_back(g_bridge);
-  g_initialized = false;
-  g_bridge = JavaObject();
+void OrbitSdkBridge::ResetForColdStart(int timeoutMs) {
+  StopAndRelease(timeoutMs, "the new start goes on");
 }
 
-void OrbitSdkBridge::ShutDown(int timeoutMs) {
-  std::vector<JavaObject> bridges = std::move(g_retiredBridges);
-  if (g_bridge) bridges.push_back(g_bridge);
-  auto deadline = engine::Clock::MonotonicNow() + std::chrono::milliseconds(timeoutMs);
-  for (JavaObject& bridge : bridges) {
-    try {
-      if (!StopBridge(bridge, deadline))
-        ReportShutDown("the SDK's work did not end within " + std::to_string(timeoutMs) +
-                       " ms; the game ends without waiting for the rest");
-      bridge.Call("detachHost");
-    } catch (const std::exception& e) {
-      ReportShutDown(std::string("shutdown failed: ") + e.what());
-    }
-  }
-  // The SDK sends nothing more; a call already under way is refused, and not reported.
-  g_attachedProxies.clear();
-  g_bridge = JavaObject();
-  g_initialized = false;
-}
+void OrbitSdkBridge::ShutDown(int timeoutMs) { StopAndRelease(timeoutMs, "the game ends"); }
 
 }  // namespace sdk_bridge

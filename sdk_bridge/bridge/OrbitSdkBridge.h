@@ -86,9 +86,10 @@ class OrbitSdkBridge {
   static void TrackEvent(const std::string& name, const std::string& propertiesJson);
   static void FlushTelemetry();
   /// Asks for the store catalogue; `completed` (may be empty) later runs on the main thread
-  /// with the answer envelope, again for every further answer Java gives to this request. No
-  /// bridge, or a Java error (logged): it gets StoreCatalogNotReadyJson on a later frame, never
-  /// inside this call.
+  /// with the answer envelope. The request's callback is let go once an answer has been
+  /// delivered (answers Java gives before that are delivered too) or its bridge object is
+  /// stopped; a later answer is dropped. No bridge, or a Java error (logged): it gets
+  /// StoreCatalogNotReadyJson on a later frame, never inside this call.
   static void RequestStoreCatalog(StoreCatalogCompleted completed);
   /// No bridge: false.
   static bool SignOut();
@@ -102,19 +103,21 @@ class OrbitSdkBridge {
   static void OnHostStop();
   static void OnHostDestroy();
 
-  /// Forgets the bridge object without calling Java; the next Initialize makes a fresh one.
-  /// Event subscriptions and pending catalogue requests are kept.
-  static void ResetForColdStart();
-
-  /// How long ShutDown waits for the SDK's work to end, in milliseconds.
+  /// How long stopping a bridge object waits for the SDK's work to end, in milliseconds.
   static constexpr int ShutDownTimeoutMs = 3000;
-  /// Stops the SDK's threads; call it before the game ends, while everything
-  /// the SDK's work reaches is alive. The SDK takes no new work and finishes the work that is
-  /// due (saves, purchase records, telemetry) for up to `timeoutMs` (one line on standard error
-  /// when that runs out), while the main-thread work it asks for meanwhile runs here. Then the
-  /// SDK is told to send nothing more and every proxy is released, so a late Java call is
-  /// dropped. Bridge objects of earlier cold starts are stopped the same way. Afterwards the
-  /// bridge is detached as after ResetForColdStart. No bridge: nothing. Main thread.
+
+  /// Stops the bridge object as ShutDown does (with the same bound; the stderr line says the new
+  /// start goes on) and lets go of it and its proxies; the next Initialize makes a fresh one.
+  /// Event subscriptions are kept. No bridge: nothing. Main thread.
+  static void ResetForColdStart(int timeoutMs = ShutDownTimeoutMs);
+
+  /// Stops the SDK's threads; call it before the game ends, while everything the SDK's work
+  /// reaches is alive. The SDK takes no new work and finishes the work that is due (saves,
+  /// purchase records, telemetry) for up to `timeoutMs` (one line on standard error when that
+  /// runs out), while the main-thread work it asks for meanwhile runs here. Then the SDK is told
+  /// to send nothing more and every proxy is released, so a late Java call is dropped.
+  /// Afterwards the bridge is detached as after ResetForColdStart. No bridge: nothing. Main
+  /// thread.
   static void ShutDown(int timeoutMs = ShutDownTimeoutMs);
 
   /// Calls every OnEvent handler with the event on the calling thread (the event proxy posts

@@ -1,8 +1,8 @@
 #pragma once
-// The Java HostStoreCatalogCallback of one catalogue request. Every answer for its request id is
-// posted to the main thread, where `completed` gets the result JSON ("{}" when Java sent none):
-// a second answer is delivered like the first (catalogue code keeps only newer revisions).
-// Answers carrying another id are ignored.
+// The Java HostStoreCatalogCallback of one catalogue request. Every answer for its request id
+// that reaches it is posted to the main thread, where `completed` gets the result JSON ("{}"
+// when Java sent none); the owner lets it go once one was delivered, and later answers are
+// dropped. Answers carrying another id are ignored.
 
 #include <functional>
 #include <string>

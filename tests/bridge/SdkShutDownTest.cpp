@@ -1,13 +1,14 @@
 // Stopping the stand-in SDK before the game ends: the work it has due finishes on the way (a
 // cloud save waiting for later is uploaded at once, its snapshot built on the main thread), its
-// thread ends, bridge objects of earlier cold starts stop too, and a host call that arrives after
-// the host released its side is dropped without a report.
+// thread ends, a cold start stops the bridge object it retires the same way, and a host call that
+// arrives after the host released its side is dropped without a report.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -23,7 +24,8 @@ using engine::JavaObject;
 std::string Config(int eventDelayMs) {
   return R"({"schemaVersion": 1, "eventDelayMs": )" + std::to_string(eventDelayMs) +
          R"(, "cloud": {"enabled": true, "saveDelayMs": 60000},
-             "products": [{"productId": "coins_300", "price": "$0.99", "rewardJson": {}}]})";
+             "products": [{"productId": "coins_300", "price": "$0.99", "rewardJson": {}}],
+             "giftCodes": [{"code": "ORCHARD100", "rewardJson": {"1": 100}}]})";
 }
 
 class MainThreadProfile : public OrbitSdkSnapshotProvider {
@@ -90,13 +92,36 @@ TEST_F(SdkShutDownTest, AWaitingSaveIsUploadedOnTheWayAndTheThreadEnds) {
   EXPECT_NO_THROW(sdk.Call("redeemCode", std::string("ORCHARD100"))) << "no new work, no error";
 }
 
-TEST_F(SdkShutDownTest, ABridgeObjectOfAnEarlierColdStartStopsToo) {
-  JavaObject first = Start();
-  OrbitSdkBridge::ResetForColdStart();
-  JavaObject second = Start();
-  OrbitSdkBridge::ShutDown(kPatientMs);
-  EXPECT_TRUE(Stopped(first));
-  EXPECT_TRUE(Stopped(second));
+TEST_F(SdkShutDownTest, AColdStartStopsTheBridgeObjectItRetiresAfterItsDueWork) {
+  struct Case {
+    const char* what;
+    std::function<void()> due;   // work asked of the bridge object just before the cold start
+    const char* outcome;         // an event that shows the work was done before it stopped
+    std::function<void()> then;  // checks afterwards
+  };
+  const Case cases[] = {
+      {"a save waiting for later", [] { OrbitSdkBridge::SaveCloudNow("sign-out"); },
+       R"("phase":"save")", [this] { EXPECT_EQ(profile->builds, 1); }},
+      {"a gift-code ledger write", [] { OrbitSdkBridge::RedeemCode("ORCHARD100"); }, R"("ok":true)",
+       [this] {
+         Start();
+         OrbitSdkBridge::RedeemCode("ORCHARD100");
+         EXPECT_TRUE(StepUntil([&] { return Saw("Gift code already used"); }))
+             << "the redemption was recorded before the bridge object stopped";
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    events.clear();
+    JavaObject retired = Start();
+    c.due();
+    OrbitSdkBridge::ResetForColdStart(kPatientMs);
+    EXPECT_TRUE(Stopped(retired));
+    EXPECT_TRUE(Saw(c.outcome)) << "its outcome reached the game during the cold start";
+    EXPECT_FALSE(profile->builtOffMainThread);
+    c.then();
+    OrbitSdkBridge::ResetForColdStart(kPatientMs);
+  }
 }
 
 TEST_F(SdkShutDownTest, AHostCallAfterTheHostLetGoIsDroppedWithoutAReport) {

@@ -1,11 +1,12 @@
-// Store-catalogue requests: one proxy per request, answers matched by request id, every answer
-// delivered.
+// Store-catalogue requests: one proxy per request, answers matched by request id, the proxy let
+// go once an answer was delivered.
 
 #include <gtest/gtest.h>
 
 #include <regex>
 
 #include "engine/core/Debug.h"
+#include "engine/java/JavaProxy.h"
 #include "tests/bridge/BridgeFixture.h"
 
 namespace sdk_bridge {
@@ -45,18 +46,43 @@ TEST_F(StoreCatalogTest, OnlyTheAnswerWithTheRequestsIdIsDelivered) {
   EXPECT_EQ(answers, (std::vector<std::string>{R"({"httpStatus":200,"code":0})"}));
 }
 
-TEST_F(StoreCatalogTest, EveryFurtherAnswerForTheRequestIsDeliveredAgain) {
+TEST_F(StoreCatalogTest, ADeliveredAnswerLetsTheCallbackGoAndLaterAnswersAreDroppedQuietly) {
+  std::size_t live = engine::JavaProxy::LiveCount();
   OrbitSdkBridge::RequestStoreCatalog(record);
   std::string id = Scripted().Call<std::string>("catalogRequestId", 0);
-  Answer(0, id, R"({"revision":1})");
-  app.Step();
   // Answer() fails the test if the callback threw into the Java thread.
-  Answer(0, id, R"({"revision":2})");
+  Answer(0, id, R"({"revision":1})");
   Answer(0, "someone-else", R"({"revision":9})");
-  Answer(0, id, R"({"revision":2})");
+  Answer(0, id, R"({"revision":2})");  // before the first was delivered: delivered too
   app.Step();
-  EXPECT_EQ(answers, (std::vector<std::string>{R"({"revision":1})", R"({"revision":2})",
-                                               R"({"revision":2})"}));
+  EXPECT_EQ(engine::JavaProxy::LiveCount(), live) << "the answered callback is let go";
+  Answer(0, id, R"({"revision":3})");
+  app.Step();
+  EXPECT_EQ(answers, (std::vector<std::string>{R"({"revision":1})", R"({"revision":2})"}));
+}
+
+TEST_F(StoreCatalogTest, ThousandsOfShopVisitsKeepNoCallbackOnceAnswered) {
+  std::size_t live = engine::JavaProxy::LiveCount();
+  constexpr int kVisits = 10000;
+  for (int visit = 0; visit < kVisits; ++visit) {
+    OrbitSdkBridge::RequestStoreCatalog(record);
+    Scripted().Call("answerCatalogHere", visit,
+                    Scripted().Call<std::string>("catalogRequestId", visit), "{}");
+    app.Step();
+    ASSERT_EQ(engine::JavaProxy::LiveCount(), live) << "visit " << visit;
+  }
+  EXPECT_EQ(answers.size(), std::size_t{kVisits});
+}
+
+TEST_F(StoreCatalogTest, AnAnswerAfterItsBridgeObjectWasRetiredIsDroppedQuietly) {
+  OrbitSdkBridge::RequestStoreCatalog(record);
+  engine::JavaObject retired = Scripted();
+  std::string id = retired.Call<std::string>("catalogRequestId", 0);
+  OrbitSdkBridge::ResetForColdStart();
+  ASSERT_TRUE(OrbitSdkBridge::Initialize("{}"));
+  EXPECT_EQ(retired.Call<std::optional<std::string>>("answerCatalog", 0, id, "{}"), std::nullopt);
+  app.Step();
+  EXPECT_TRUE(answers.empty());
 }
 
 TEST_F(StoreCatalogTest, NullOrEmptyAnswersArriveAsAnEmptyObject) {

@@ -40,10 +40,11 @@ std::shared_ptr<TestProxy> Runnable(std::function<void()> body) {
   return proxy;
 }
 
-// What Java saw when it ran the proxy on a Java thread: "class: message", or empty.
-std::string RunOnJavaThread(JavaProxy& proxy) {
-  return JavaObject::CallStatic<std::string>(kThreadsClass, "runOnNewThread", proxy.Object());
+// What Java saw when it ran the Runnable on a Java thread: "class: message", or empty.
+std::string RunOnJavaThreadObject(const JavaObject& runnable) {
+  return JavaObject::CallStatic<std::string>(kThreadsClass, "runOnNewThread", runnable);
 }
+std::string RunOnJavaThread(JavaProxy& proxy) { return RunOnJavaThreadObject(proxy.Object()); }
 
 TEST(JavaProxy, JavaCallsItOnJavaThreads) {
   std::thread::id ranOn;
@@ -171,18 +172,33 @@ TEST(JavaProxy, ResultsOfTheWrongTypeFailInJava) {
   EXPECT_NE(RunOnJavaThread(*silent).find("has no handler for run"), std::string::npos);
 }
 
-TEST(JavaProxy, ReleasedProxyAnswersJavaWithAnException) {
+TEST(JavaProxy, AReleasedProxyDropsNotificationsAndRefusesCallsThatAnswer) {
   auto ran = std::make_shared<std::atomic<int>>(0);
-  auto proxy = Runnable([ran] { ++*ran; });
+  auto runnable = Runnable([ran] { ++*ran; });
+  auto supplier = std::make_shared<TestProxy>(
+      std::initializer_list<std::string_view>{"java.util.function.IntSupplier"});
+  supplier->On("getAsInt", [ran](const JavaArgs&) { return JavaValue(++*ran); });
   JavaObject held("java.util.ArrayList");
-  held.Call("add", proxy->Object());
-  proxy.reset();  // C++ lets go; Java still holds the proxy object
-  JavaObject stale = held.Call<JavaObject>("get", 0);
-  std::string seen = JavaObject::CallStatic<std::string>(kThreadsClass, "runOnNewThread", stale);
-  EXPECT_EQ(seen.rfind("java.lang.IllegalStateException: JavaProxy#", 0), 0u) << seen;
-  EXPECT_NE(seen.find("was released on the C++ side; run was not run"), std::string::npos);
+  held.Call("add", runnable->Object());
+  held.Call("add", supplier->Object());
+  std::size_t live = JavaProxy::LiveCount();
+  runnable.reset();  // C++ lets go; Java still holds the proxy objects
+  supplier.reset();
+  EXPECT_EQ(JavaProxy::LiveCount(), live - 2);
+
+  JavaObject staleRunnable = held.Call<JavaObject>("get", 0);
+  EXPECT_EQ(RunOnJavaThreadObject(staleRunnable), "") << "a void method is dropped quietly";
+  try {
+    held.Call<JavaObject>("get", 1).Call<int>("getAsInt");
+    ADD_FAILURE() << "a released proxy answered";
+  } catch (const JavaException& e) {
+    EXPECT_EQ(e.JavaClass(), "java.lang.IllegalStateException");
+    EXPECT_EQ(e.JavaMessage().rfind("JavaProxy#", 0), 0u) << e.JavaMessage();
+    EXPECT_NE(e.JavaMessage().find("was released on the C++ side; getAsInt was not run"),
+              std::string::npos);
+  }
   EXPECT_EQ(*ran, 0);
-  EXPECT_TRUE(stale.Call<bool>("equals", stale));  // Object methods still work
+  EXPECT_TRUE(staleRunnable.Call<bool>("equals", staleRunnable));  // Object methods still work
 }
 
 TEST(JavaProxy, ReleaseDuringACallWaitsForTheCallToEnd) {

@@ -449,11 +449,14 @@ public final class ScriptedOrbitBridge {
    * callback threw, or null. */
   public String answerCatalog(int index, String requestId, String resultJson)
       throws InterruptedException {
-    OrbitBridge.HostStoreCatalogCallback callback;
-    synchronized (this) {
-      callback = catalogRequests.get(index).callback;
-    }
+    OrbitBridge.HostStoreCatalogCallback callback = catalogCallback(index);
     return JavaThreads.runOnNewThread(() -> callback.onStoreCatalogResult(requestId, resultJson));
+  }
+
+  /** Called by native tests: answerCatalog on the calling thread; what the callback throws
+   * reaches the caller. */
+  public void answerCatalogHere(int index, String requestId, String resultJson) {
+    catalogCallback(index).onStoreCatalogResult(requestId, resultJson);
   }
 
   // ---- helpers -------------------------------------------------------------------------------
@@ -475,6 +478,10 @@ public final class ScriptedOrbitBridge {
       default:
         throw new IllegalArgumentException("no snapshot method " + method);
     }
+  }
+
+  private synchronized OrbitBridge.HostStoreCatalogCallback catalogCallback(int index) {
+    return catalogRequests.get(index).callback;
   }
 
   private synchronized List<Thread> hammerThreads() {
