@@ -6,7 +6,7 @@ namespace engine::detail {
 
 void CallList::Add(Component* c) {
   c->state_.slot[id_] = static_cast<int>(entries_.size());
-  entries_.push_back({c, c->gameObject_});
+  entries_.push_back({c, c->state_.transform});
 }
 
 void CallList::Remove(Component* c) {

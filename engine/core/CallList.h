@@ -13,10 +13,11 @@ namespace engine::detail {
 
 class CallList {
  public:
-  /// A component and its object, side by side so that a walk can fetch both ahead of use.
+  /// A component and its object's transform, side by side so that a walk can fetch both
+  /// ahead of use without waiting for one to find the other.
   struct Entry {
     Component* component;
-    GameObject* object;
+    Transform* transform;
   };
 
   explicit CallList(CallListId id) : id_(id) {}
@@ -33,19 +34,13 @@ class CallList {
   /// Entries from index 0 up; a removed component's entry reads null until Compact.
   std::size_t size() const { return entries_.size(); }
   const Entry& operator[](std::size_t i) const { return entries_[i]; }
-  /// Starts loading entry i's component (its start and its bookkeeping) and object into the
-  /// cache.
+  /// Starts loading what a call of entry i's hook usually touches into the cache: the
+  /// component's first line (its bookkeeping) and what a move of its transform reads and writes.
   void Prefetch(std::size_t i) const {
     const Entry& e = entries_[i];
     if (!e.component) return;
     __builtin_prefetch(e.component);
-    __builtin_prefetch(&e.component->state_);
-    __builtin_prefetch(e.object);
-  }
-  /// Starts loading entry i's transform (what a move of it touches); best called once its
-  /// object is likely cached.
-  void PrefetchTransform(std::size_t i) const {
-    if (const GameObject* go = entries_[i].object) go->transform().PrefetchLocalState();
+    e.transform->PrefetchLocalState();
   }
   /// The live components in order, holes skipped: a copy that hooks may not change.
   std::vector<Component*> Snapshot() const;

@@ -10,7 +10,7 @@ Component::~Component() {
   for (auto& s : coroutines_) s->Destroy();
 }
 
-Transform& Component::transform() const { return gameObject_->transform(); }
+Transform& Component::transform() const { return *state_.transform; }
 const std::string& Component::name() const { return gameObject_->name(); }
 
 void Component::SetEnabled(bool enabled) {
@@ -23,9 +23,7 @@ bool Component::isActiveAndEnabled() const {
   return enabled_ && !IsDestroying() && gameObject_ && gameObject_->activeInHierarchy();
 }
 
-bool Component::IsDestroying() const {
-  return state_.destroyRequested || (gameObject_ && gameObject_->IsDestroying());
-}
+bool Component::IsDestroying() const { return state_.destroyRequested || state_.objectDying; }
 
 CoroutineHandle Component::StartCoroutine(Coroutine body) {
   if (!gameObject_ || !gameObject_->activeInHierarchy()) {

@@ -35,16 +35,19 @@ enum CallListId : std::uint8_t {
 };
 
 /// The engine's bookkeeping of one component, kept in one place so that a frame's walk over the
-/// call lists touches one cache line of each component rather than one per flag.
+/// call lists touches one cache line of each component rather than one per flag. What the walk
+/// and a move of the transform read comes first, on the component's first cache line.
 struct LifeState {
-  bool awoken = false;
-  bool live = false;  // OnEnable ran and OnDisable has not
+  Transform* transform = nullptr;  // its object's, so that reaching it needs no hop
+  bool live = false;               // OnEnable ran and OnDisable has not
   bool started = false;
-  bool inStartQueue = false;
   bool destroyRequested = false;
+  bool objectDying = false;  // its object's IsDestroying(), kept in step by GameObject
+  bool awoken = false;
+  bool inStartQueue = false;
   bool freed = false;
-  std::uint8_t calls = 0;     // bit per call list beyond the live one: the hooks its type overrides
   bool triggerHooks = false;  // its type overrides a trigger hook (or may: see GameObject::TypeOf)
+  std::uint8_t calls = 0;     // bit per call list beyond the live one: the hooks its type overrides
   std::array<int, kCallListCount> slot{-1, -1, -1, -1};  // index in each list, -1 when absent
 };
 }  // namespace detail

@@ -151,11 +151,13 @@ Component& Engine::persistentRunner() {
 // ── Lifecycle ───────────────────────────────────────────────────────────────────────────
 
 bool Engine::Impl::Callable(const detail::CallList::Entry& e) const {
-  return e.component && e.component->state_.live && !e.component->state_.destroyRequested &&
-         !e.object->dying_;
+  return e.component && Callable(e.component);
 }
 
-bool Engine::Impl::Callable(Component* c) const { return Callable({c, c->gameObject_}); }
+bool Engine::Impl::Callable(Component* c) const {
+  const detail::LifeState& s = c->state_;
+  return s.live && !s.destroyRequested && !s.objectDying;
+}
 
 GameObject* Engine::Impl::CreateObject(std::string name, Transform* parent,
                                        std::unique_ptr<Transform> transform,
@@ -279,8 +281,8 @@ void Engine::Impl::RunDestroyPass() {
       if (!c->gameObject_->dying_) comps.push_back(c);
 
     for (GameObject* go : batch) {
-      go->dying_ = true;
       go->destroyRequested_ = true;
+      go->SetDying(true);
       for (auto& c : go->components_)
         if (c->state_.live) Disable(c.get());
     }
@@ -375,13 +377,12 @@ void Engine::Impl::RunStarts() {
 }
 
 void Engine::Impl::RunUpdates(const detail::CallList& list, bool late) {
-  // The components are scattered over the heap: fetch each one, its object and its transform
-  // ahead of the call, so that many cache misses are in flight at once instead of one per step.
+  // Fetch what each call touches well ahead of it, so that many cache misses are in flight at
+  // once instead of one per call.
   constexpr std::size_t kAhead = 16;
   std::size_t n = list.size();
   for (std::size_t i = 0; i < n; ++i) {
-    if (i + 2 * kAhead < n) list.Prefetch(i + 2 * kAhead);
-    if (i + kAhead < n) list.PrefetchTransform(i + kAhead);
+    if (i + kAhead < n) list.Prefetch(i + kAhead);
     const detail::CallList::Entry& e = list[i];
     if (!Callable(e) || !e.component->state_.started) continue;
     Component* c = e.component;

@@ -29,6 +29,7 @@ GameObject::GameObject(std::string name, std::unique_ptr<Transform> transform)
     : name_(std::move(name)) {
   transform_ = transform.get();
   transform_->gameObject_ = this;
+  transform_->state_.transform = transform_;
   components_.push_back(std::move(transform));
 }
 
@@ -45,6 +46,8 @@ GameObject* GameObject::Create(std::string name, Transform* parent, std::unique_
 void GameObject::Attach(std::unique_ptr<Component> component, Cloner cloner) {
   Component* raw = component.get();
   raw->gameObject_ = this;
+  raw->state_.transform = transform_;
+  raw->state_.objectDying = dying_;
   raw->state_.calls = cloner->calls;
   raw->state_.triggerHooks = cloner->triggerHooks;
   components_.push_back(std::move(component));
@@ -61,8 +64,13 @@ void GameObject::SetActive(bool active) {
 
 void GameObject::UpdateDying() {
   const Transform* p = transform_->parent();
-  dying_ = destroyRequested_ || (p && p->gameObject().dying_);
+  SetDying(destroyRequested_ || (p && p->gameObject().dying_));
   for (Transform* child : transform_->children_) child->gameObject().UpdateDying();
+}
+
+void GameObject::SetDying(bool dying) {
+  dying_ = dying;
+  for (const auto& c : components_) c->state_.objectDying = dying;
 }
 
 Scene* GameObject::scene() const {

@@ -131,6 +131,8 @@ class GameObject final : public Object {
                             Cloner cloner);
   void Attach(std::unique_ptr<Component> component, Cloner cloner);
   void UpdateDying();
+  /// Sets dying_ and its copy in every component.
+  void SetDying(bool dying);
 
   template <class T>
   static std::unique_ptr<Component> CloneOf(const Component& c) {

@@ -4,11 +4,14 @@
 // destroy pass has freed its object; calling through a null Ref throws MissingReferenceError.
 
 #include <memory>
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <typeinfo>
 #include <unordered_map>
 #include <vector>
+
+#include "engine/core/SlabPool.h"
 
 namespace engine {
 
@@ -70,6 +73,21 @@ class Object {
   /// An object's identity is never part of its authored state: subclasses' defaulted
   /// comparisons (see Runtime.h) compare their own fields.
   bool operator==(const Object&) const { return true; }
+
+  // Game objects and components live in slots handed out in creation order (SlabPool.h), so
+  // that the frame's walks over them read memory in order.
+  static void* operator new(std::size_t size) { return detail::AllocateSlot(size); }
+  static void* operator new(std::size_t size, std::align_val_t align) {
+    if (static_cast<std::size_t>(align) > detail::kSlotAlignment)
+      return ::operator new(size, align);
+    return detail::AllocateSlot(size);
+  }
+  static void operator delete(void* p, std::size_t size) noexcept { detail::FreeSlot(p, size); }
+  static void operator delete(void* p, std::size_t size, std::align_val_t align) noexcept {
+    if (static_cast<std::size_t>(align) > detail::kSlotAlignment)
+      return ::operator delete(p, size, align);
+    detail::FreeSlot(p, size);
+  }
 
   /// A number unique to this object for the life of the process.
   int GetInstanceID() const { return id_; }

@@ -18,6 +18,9 @@ namespace engine::detail {
 /// Times within this much of each other count as reached (as for timed sequences' waits), so
 /// that 0.3 s is exactly 18 frames at 1/60 s.
 inline constexpr double kTweenEpsilon = 1e-5;
+/// Cache lines from the start of a tween that its update reads: its clock and life, and a value
+/// tween's setter and values.
+inline constexpr int kUpdateLines = 4;
 
 class TweenCore {
  public:
@@ -72,6 +75,12 @@ class TweenCore {
   bool OwnersAlive() const;
   /// False until its first update: only such tweens may join a timeline.
   bool Untouched() const { return !advanced_ && !played_; }
+
+  /// Starts loading the fields an update reads into the cache (for walks over many tweens).
+  void Prefetch() const {
+    const char* bytes = reinterpret_cast<const char*>(this);
+    for (int line = 0; line < kUpdateLines; ++line) __builtin_prefetch(bytes + 64 * line);
+  }
 
   /// Runs one of this tween's callbacks; an exception is logged and the tween goes on.
   void Invoke(const std::function<void()>& callback) const;

@@ -19,6 +19,9 @@ TweenSystem& TweenSystem::Current() {
 }
 
 void TweenSystem::AdvanceTweens() {
+  // How many tweens ahead the walk starts fetching a tween's fields, so that many cache misses
+  // are in flight at once instead of one per tween.
+  constexpr std::size_t kAhead = 8;
   const float gameDelta = Time::deltaTime();
   const float realDelta = Time::unscaledDeltaTime();
   // Callbacks may add tweens (appended past n, so they wait for the next phase) but never
@@ -28,6 +31,7 @@ void TweenSystem::AdvanceTweens() {
   const std::size_t n = tweens_.size();
   std::size_t kept = 0;
   for (std::size_t i = 0; i < n; ++i) {
+    if (i + kAhead < n) tweens_[i + kAhead]->Prefetch();
     detail::TweenCore* tween = tweens_[i].get();
     if (!tween->parent) tween->Advance(gameDelta, realDelta);
     if (!tween->parent && tween->Alive()) std::swap(tweens_[kept++], tweens_[i]);

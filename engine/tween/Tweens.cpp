@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/SlabPool.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/SequenceCore.h"
@@ -14,21 +15,26 @@ namespace {
 
 using Path = detail::ValueTween<Vec3>::Path;
 
+// Tweens made one after another lie one after another, so that the tween phase reads them in
+// order.
+template <class Core, class... Args>
+std::shared_ptr<Core> MakeCore(Args&&... args) {
+  return std::allocate_shared<Core>(detail::SlotAllocator<Core>{}, std::forward<Args>(args)...);
+}
+
 template <class T>
 std::shared_ptr<detail::TweenCore> MakeTo(std::function<T()> getter, std::function<void(T)> setter,
                                           T end, float duration,
                                           typename detail::ValueTween<T>::Path path = {}) {
-  return std::make_shared<detail::ValueTween<T>>(std::move(getter), std::move(setter), end,
-                                                 duration, path);
+  return MakeCore<detail::ValueTween<T>>(std::move(getter), std::move(setter), end, duration, path);
 }
 
 template <class T>
 std::shared_ptr<detail::TweenCore> MakePunch(std::function<T()> getter,
                                              std::function<void(T)> setter, T punch, float duration,
                                              int vibrato, float elasticity) {
-  return std::make_shared<detail::ValueTween<T>>(std::move(getter), std::move(setter), punch,
-                                                 duration,
-                                                 PunchCurve(duration, vibrato, elasticity));
+  return MakeCore<detail::ValueTween<T>>(std::move(getter), std::move(setter), punch, duration,
+                                         PunchCurve(duration, vibrato, elasticity));
 }
 
 // A tween of one of the transform's Vec3 properties, through its accessors. The accessor is a
@@ -183,7 +189,7 @@ engine::Sequence Tweens::Sequence(Object* owner) {
         "Tweens::Sequence needs an owner: the object (usually the component building the "
         "timeline) whose destruction ends it.");
   TweenSystem& system = TweenSystem::Current();
-  auto timeline = std::make_shared<detail::SequenceCore>();
+  auto timeline = MakeCore<detail::SequenceCore>();
   timeline->SetOwner(owner);
   timeline->createdFrame = Time::frameCount();
   engine::Sequence handle{std::weak_ptr<detail::TweenCore>(timeline)};

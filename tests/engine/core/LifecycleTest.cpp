@@ -120,6 +120,38 @@ TEST_F(LifecycleTest, DestroyTakesTheSubtreeButAReparentedChildSurvives) {
   EXPECT_EQ(decorationRef.get(), nullptr);
 }
 
+// Components keep their own copy of whether their object is being destroyed; every way the
+// object's state changes must reach them, or they would keep updating or stop for good.
+TEST_F(LifecycleTest, ComponentsFollowTheirObjectIntoAndOutOfADestroyedSubtree) {
+  GameObject* cell = GameObject::Create("cell");
+  GameObject* tile = GameObject::Create("tile", &cell->transform());
+  auto* early = tile->AddComponent<Recorder>();
+  app.Step();
+  Destroy(cell);
+  auto* late = tile->AddComponent<Recorder>();  // added to an object that is already dying
+  late->tag = "late";
+  EXPECT_TRUE(early->IsDestroying());
+  EXPECT_TRUE(late->IsDestroying());
+  EXPECT_TRUE(tile->transform().IsDestroying());
+  g_events.clear();
+  app.Step();
+  EXPECT_EQ(g_events, (std::vector<std::string>{"r.OnDisable", "r.OnDestroy"}))
+      << "no Update once the parent is being destroyed; the late one never woke";
+
+  GameObject* box = GameObject::Create("box");
+  GameObject* gem = GameObject::Create("gem", &box->transform());
+  auto* kept = gem->AddComponent<Recorder>();
+  app.Step();
+  Destroy(box);
+  gem->transform().SetParent(nullptr);
+  EXPECT_FALSE(kept->IsDestroying());
+  EXPECT_TRUE(kept->isActiveAndEnabled());
+  g_events.clear();
+  app.Step();
+  EXPECT_EQ(g_events, (std::vector<std::string>{"r.Update", "r.LateUpdate"}))
+      << "moved out of the destroyed subtree before the end of the frame, it lives on";
+}
+
 TEST_F(LifecycleTest, NoCallbacksAfterDestroyButDestroyHooksStillRun) {
   GameObject* go = GameObject::Create("a");
   go->AddComponent<Recorder>();

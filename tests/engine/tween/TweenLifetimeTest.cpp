@@ -96,6 +96,19 @@ TEST_F(TweenLifetimeTest, TweenDiesSilentlyWithItsTarget) {
   EXPECT_EQ(TweenSystem::Current().playingCount(), 0);
 }
 
+TEST_F(TweenLifetimeTest, TweenFollowsItsTargetIntoAndOutOfADestroyedSubtree) {
+  GameObject* parent = GameObject::Create("parent");
+  t.SetParent(&parent->transform());
+  Tween tween = Tweens::LocalMoveX(t, 1, 1);
+  Destroy(parent);
+  EXPECT_FALSE(tween.IsActive()) << "its target is being destroyed with the parent";
+  t.SetParent(nullptr);
+  EXPECT_TRUE(tween.IsActive()) << "moved out before the end of the frame, the target lives on";
+  Run(0.5);
+  EXPECT_TRUE(tween.IsActive());
+  EXPECT_GT(t.localPosition().x, 0);
+}
+
 TEST_F(TweenLifetimeTest, TimelineDiesWithItsOwnerOrItsTarget) {
   GameObject* other = GameObject::Create("other");
   GameObject* tag = GameObject::Create("tag");
