@@ -1,6 +1,7 @@
 // levelgen's measurement of one level at 100 deals dealt as the game deals them, with the peek
-// solver's share: what the tuner spends per level on one real measurement, and the estimate of
-// the full run's length (about 4–5 such measurements per level).
+// solver's share: the unit of the tuner's cost, and the estimate of the full run's length (a
+// tune plays about 7 such measurements' worth of deals: screens of 20–40 deals, the bracketing
+// settings up to 100, the pick's full measurement up to 300).
 
 #include <benchmark/benchmark.h>
 

@@ -47,6 +47,29 @@ TEST(Measure, AddsDealsOnlyWhileTheIntervalStraddlesTheTarget) {
   EXPECT_EQ(stats.solvable, 1);
 }
 
+// A board the fair bot loses often enough that a wrong deal or a miscounted win shows.
+game::levels::LevelLayout MixedLevel() {
+  return GenerateLevel(22, kDefaultSeed, Knobs{0.5f, 0.5f});
+}
+
+TEST(Measure, GoingOnFromAScreenEqualsMeasuringFromScratch) {
+  game::levels::LevelLayout layout = MixedLevel();
+  MeasureOptions options{.deals = 60, .maxDeals = 160, .peekNodes = 20'000};
+  Measurement fresh = MeasureLevel(layout, options);
+  ASSERT_GT(fresh.wins, 0);
+  ASSERT_LT(fresh.wins, fresh.deals);
+  options.target = fresh.Rate();  // straddled, so deals are added
+  fresh = MeasureLevel(layout, options);
+  ASSERT_GT(fresh.deals, options.deals);
+  for (int most : {20, 60, 110}) {
+    Measurement screened;
+    ScreenLevel(layout, options, 20, most, screened);
+    EXPECT_EQ(screened.deals, most);  // it straddles the target all along
+    EXPECT_EQ(screened.solvable + screened.unsolvable + screened.unknown, 0);
+    EXPECT_EQ(MeasureLevel(layout, options, screened), fresh) << most;
+  }
+}
+
 TEST(Tuning, TableRoundTripsAndABadLineNamesItsPlace) {
   fs::path dir = fs::path(ORCHARD_BINARY_DIR) / ("tuning-table-test-" + std::to_string(getpid()));
   fs::create_directories(dir);

@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <vector>
 
+#include "game/levels/LevelFile.h"
 #include "tools/levelgen/Curve.h"
+#include "tools/levelgen/Generator.h"
 #include "tools/levelgen/Measure.h"
+#include "tools/levelgen/Report.h"
 #include "tools/levelgen/Tuner.h"
 
 namespace levelgen {
@@ -48,6 +54,28 @@ TEST(TunerGoal, AvoidsTheHardZoneBesideAHardNeighbour) {
   }
 }
 
+TEST(TunerScreen, StopsOnceTheIntervalLiesWhollyOnOneSideOfTheAim) {
+  struct Case {
+    int wins, deals;
+    double aim;
+    int most;
+    Side side;
+    bool done;
+  };
+  for (Case c : {Case{0, 0, 0.90, 40, Side::kStraddles, false},    // nothing played yet
+                 Case{20, 20, 0.90, 40, Side::kStraddles, false},  // 20 of 20 cannot show 90 %
+                 Case{20, 20, 0.80, 40, Side::kAbove, true},       // but shows 80 %
+                 Case{14, 20, 0.90, 40, Side::kBelow, true},       // clearly too hard
+                 Case{18, 20, 0.90, 40, Side::kStraddles, false},  //
+                 Case{36, 40, 0.90, 40, Side::kStraddles, true},   // the most deals reached
+                 Case{38, 40, 0.90, 100, Side::kStraddles, false},
+                 Case{0, 20, 0.20, 40, Side::kBelow, true}}) {
+    SCOPED_TRACE(testing::Message() << c.wins << " of " << c.deals << " against " << c.aim);
+    EXPECT_EQ(SideOf(Rate(c.wins, c.deals), c.aim), c.side);
+    EXPECT_EQ(ScreenDone(Rate(c.wins, c.deals), c.aim, c.most), c.done);
+  }
+}
+
 TEST(TunerPick, KeepsTheRateNearestTheAimThatMeetsTheGoal) {
   Goal goal{.aim = 0.91, .floor = 0.90};
   // Below the floor loses even when nearer.
@@ -84,6 +112,44 @@ TEST(TunerPick, RetunesOneLevelOfEachHardPair) {
     EXPECT_EQ(HardPairRetunes(rates(c.hard), c.from, 210), c.again)
         << "first hard " << c.hard.front() << " from " << c.from;
   }
+}
+
+// Runs 201–210 and 211–220 stored at their targets and some levels easier.
+TEST(TunerSelection, RetunesTheLevelsAboveTheirTargetInRunsWhoseMedianIsTooEasy) {
+  namespace fs = std::filesystem;
+  fs::path dir = fs::path(ORCHARD_BINARY_DIR) / ("too-easy-test-" + std::to_string(getpid()));
+  fs::create_directories(dir);
+  std::map<int, double> easier;
+  for (int level = 201; level <= 220; ++level) easier[level] = level <= 210 ? 0.08 : 0;
+  easier[203] = 0.01;  // within the margin
+  easier[212] = 0.08;  // one easy level leaves its run's median on the curve
+  for (auto [level, points] : easier) {
+    game::levels::LevelLayout layout = GenerateLevel(level, kDefaultSeed);
+    layout.stats =
+        Rate(static_cast<int>(std::lround((TargetRate(level) + points) * 200)), 200).Stats();
+    std::ofstream(dir / ("Level" + std::to_string(level) + ".json"))
+        << game::levels::FormatLevelFile(layout);
+  }
+  EXPECT_EQ(TooEasyLevels(dir, 1, 1000, 0.015),
+            (std::vector<int>{201, 202, 204, 205, 206, 207, 208, 209, 210}));
+  EXPECT_EQ(TooEasyLevels(dir, 208, 215, 0.015), (std::vector<int>{208, 209, 210}));
+  fs::remove_all(dir);
+}
+
+// The tune's shortcuts (screens, shared boards, deals built on) must not show in its result: the
+// pick's knobs draw its board again, and its stats are those of a measurement from scratch.
+TEST(TunerLevel, ThePickIsMeasuredAsFromScratchAndItsKnobsDrawItsBoard) {
+  TuneOptions options{.screenSteps = 3, .floorRetries = 1, .fineRounds = 1};
+  options.measure = {.deals = 60, .maxDeals = 110, .peekNodes = 20'000};
+  TunedLevel tuned = TuneLevel(22, kDefaultSeed, options);
+  game::levels::LevelLayout board = GenerateLevel(22, kDefaultSeed, tuned.knobs);
+  ASSERT_TRUE(tuned.layout.stats);
+  EXPECT_EQ(*tuned.layout.stats, tuned.measurement.Stats());
+  tuned.layout.stats.reset();
+  EXPECT_EQ(tuned.layout, board);
+  MeasureOptions measure = options.measure;
+  measure.target = GoalOf(22, MustAvoidHard(22, false), measure.maxDeals).aim;
+  EXPECT_EQ(tuned.measurement, MeasureLevel(board, measure));
 }
 
 }  // namespace

@@ -31,9 +31,28 @@ struct Measurement {
   Interval RateInterval() const { return WilsonInterval(wins, deals); }
   /// The measurement as a level file's stats, shares rounded to four places.
   game::levels::LevelStats Stats() const;
+
+  bool operator==(const Measurement&) const = default;
 };
 
-/// Measures `layout` as `options` say.
-Measurement MeasureLevel(const game::levels::LevelLayout& layout, const MeasureOptions& options);
+/// Whether a measurement's interval lies wholly on one side of a rate or straddles it.
+enum class Side { kAbove, kBelow, kStraddles };
+/// Where `m` stands against `rate`: an interval touching it from one side is on that side.
+Side SideOf(const Measurement& m, double rate);
+
+/// Measures `layout` as `options` say, going on from `played`: the fair bot's first deals of
+/// this layout at these seeds, played without the peek solver (as ScreenLevel plays them). The
+/// result is the same as a measurement from scratch.
+Measurement MeasureLevel(const game::levels::LevelLayout& layout, const MeasureOptions& options,
+                         Measurement played = {});
+
+/// A sequential screen against the target of `options`: adds deals to `m` (the fair bot only),
+/// `step` at a time up to options.deals and as MeasureLevel adds them after, until it holds
+/// `most` or its interval lies wholly on one side of the target. When `step` divides
+/// options.deals, the deals are the first ones MeasureLevel plays, so it can go on from them.
+void ScreenLevel(const game::levels::LevelLayout& layout, const MeasureOptions& options, int step,
+                 int most, Measurement& m);
+/// Whether a screen of `m` against `aim` with at most `most` deals is done.
+bool ScreenDone(const Measurement& m, double aim, int most);
 
 }  // namespace levelgen

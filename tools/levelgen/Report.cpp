@@ -91,6 +91,9 @@ std::string BandTable(const std::vector<Stats>& stats) {
   return out.str();
 }
 
+/// The trend a run of ten starting at `first` is held to: the trend at its middle.
+double RunTrend(int first) { return (TrendRate(first + 4) + TrendRate(first + 5)) / 2; }
+
 std::string RunTable(const std::vector<Stats>& stats) {
   std::ostringstream out;
   out << "| run | trend | median rate | off by | within ±" << Percent(kRunTolerance)
@@ -98,7 +101,7 @@ std::string RunTable(const std::vector<Stats>& stats) {
   for (int first = 1; first <= kLevelCount; first += 10) {
     Summary s = Summarise(stats, first, first + 9);
     if (s.measured == 0) continue;
-    double trend = (TrendRate(first + 4) + TrendRate(first + 5)) / 2;
+    double trend = RunTrend(first);
     // The first band asks only for every level at or above its floor.
     bool ok =
         BandOf(first) == 0 ? s.belowFloor == 0 : std::abs(s.median - trend) <= kRunTolerance + 1e-9;
@@ -188,6 +191,20 @@ bool WriteText(const fs::path& path, const std::string& text) {
 }
 
 }  // namespace
+
+std::vector<int> TooEasyLevels(const fs::path& levelDir, int from, int to, double margin) {
+  std::vector<Stats> stats = ReadAllStats(levelDir);
+  std::vector<int> levels;
+  for (int first = 1; first <= kLevelCount; first += 10) {
+    if (BandOf(first) == 0 || first + 9 < from || first > to ||
+        Summarise(stats, first, first + 9).median <= RunTrend(first) + kRunTolerance + 1e-9)
+      continue;
+    for (int level = std::max(first, from); level <= std::min(first + 9, to); ++level)
+      if (stats[level] && stats[level]->clearRate > TargetRate(level) + margin)
+        levels.push_back(level);
+  }
+  return levels;
+}
 
 int WriteReport(const fs::path& levelDir, const fs::path& docsDir) {
   std::vector<Stats> stats = ReadAllStats(levelDir);

@@ -4,6 +4,7 @@
 // plotted over the target.
 
 #include <filesystem>
+#include <vector>
 
 namespace levelgen {
 
@@ -11,6 +12,11 @@ namespace levelgen {
 /// Text after the line kHandWritten in an existing levels.md is kept. Returns 0, or 1 with a
 /// line on stderr when a file cannot be written.
 int WriteReport(const std::filesystem::path& levelDir, const std::filesystem::path& docsDir);
+
+/// The levels of from–to in runs of ten (past the first band) whose median lies above the
+/// trend's tolerance that measure more than `margin` above their target, in order.
+std::vector<int> TooEasyLevels(const std::filesystem::path& levelDir, int from, int to,
+                               double margin);
 
 inline constexpr const char* kHandWritten = "<!-- written by hand below this line -->";
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -21,13 +22,32 @@ constexpr double kFloorMargin = 0.01;
 
 float Grid(int step) { return static_cast<float>(step) / kDifficultySteps; }
 
-double ScreenRate(int level, std::uint64_t seed, const Knobs& knobs, const TuneOptions& options) {
-  MeasureOptions screen = options.measure;
-  screen.deals = options.screenDeals;
-  screen.target = -1;
-  screen.peekNodes = 0;
-  return MeasureLevel(GenerateLevel(level, seed, knobs), screen).Rate();
-}
+/// One setting of a level: its layout and the fair bot's deals on it so far.
+struct Setting {
+  Knobs knobs;
+  game::levels::LevelLayout layout;
+  Measurement measured;
+  bool full = false;  ///< measured as the level's stats are, the peek solver's share included
+};
+
+/// The settings a tune has made, each board once: knobs that draw the same board (the type
+/// count moves in steps of a few grid steps) share its deals.
+class Settings {
+ public:
+  Settings(int level, std::uint64_t seed) : level_(level), seed_(seed) {}
+
+  Setting& At(const Knobs& knobs) {
+    game::levels::LevelLayout layout = GenerateLevel(level_, seed_, knobs);
+    for (Setting& s : settings_)
+      if (s.layout == layout) return s;
+    return settings_.emplace_back(Setting{knobs, std::move(layout), {}, false});
+  }
+
+ private:
+  int level_;
+  std::uint64_t seed_;
+  std::deque<Setting> settings_;  ///< a deque keeps references to its elements
+};
 
 /// The two grid steps in [0, bound) of a knob the rate falls with that bracket the target: a
 /// bisection for the hardest step whose estimate still meets it (step 0 is taken to) and the
@@ -44,6 +64,11 @@ std::pair<int, int> Bisect(int bound, double target, int steps,
 
 bool Meets(const Measurement& m, const Goal& goal) {
   return m.Rate() >= goal.floor && m.RateInterval().low >= goal.lowestInterval;
+}
+
+/// How far a measured rate misses the aim, a whole point more when it fails the goal.
+double Miss(const Measurement& m, const Goal& goal) {
+  return std::abs(m.Rate() - goal.aim) + (Meets(m, goal) ? 0.0 : 1.0);
 }
 
 }  // namespace
@@ -67,13 +92,11 @@ bool MustAvoidHard(int level, bool beforeHard) {
 }
 
 std::size_t PickNearest(const std::vector<Measurement>& tried, const Goal& goal) {
-  auto miss = [&](const Measurement& m) {
-    return std::abs(m.Rate() - goal.aim) + (Meets(m, goal) ? 0.0 : 1.0);
-  };
-  return static_cast<std::size_t>(
-      std::min_element(tried.begin(), tried.end(),
-                       [&](const auto& a, const auto& b) { return miss(a) < miss(b); }) -
-      tried.begin());
+  return static_cast<std::size_t>(std::min_element(tried.begin(), tried.end(),
+                                                   [&](const auto& a, const auto& b) {
+                                                     return Miss(a, goal) < Miss(b, goal);
+                                                   }) -
+                                  tried.begin());
 }
 
 std::vector<int> HardPairRetunes(const std::map<int, double>& rates, int from, int to) {
@@ -106,24 +129,38 @@ TunedLevel TuneLevel(int level, std::uint64_t seed, const TuneOptions& options, 
   measure.target = goal.aim;
   if (level == 1) return MeasureGenerated(level, seed, {}, measure);
 
-  std::vector<TunedLevel> tried;
-  std::vector<Measurement> measured;
-  auto best = [&]() -> TunedLevel& { return tried[PickNearest(measured, goal)]; };
+  Settings settings(level, seed);
+  std::vector<Setting*> tried;
+  auto pickAmong = [&](auto&& keep) -> Setting& {
+    std::vector<Setting*> kept;
+    std::vector<Measurement> measured;
+    for (Setting* s : tried)
+      if (keep(*s)) kept.push_back(s), measured.push_back(s->measured);
+    return *kept[PickNearest(measured, goal)];
+  };
+  auto best = [&]() -> Setting& { return pickAmong([](const Setting&) { return true; }); };
+  // Beside a hard neighbour a rate at the aim needs the most deals to show its interval clear.
+  const int searchDeals = goal.lowestInterval >= 0 ? measure.maxDeals : options.searchDeals;
+  auto screen = [&](const Knobs& knobs, int most) -> Setting& {
+    Setting& s = settings.At(knobs);
+    if (!s.full) ScreenLevel(s.layout, measure, options.screenStep, most, s.measured);
+    return s;
+  };
   auto measureAt = [&](const Knobs& knobs) {
-    tried.push_back(MeasureGenerated(level, seed, knobs, measure));
-    measured.push_back(tried.back().measurement);
+    Setting& s = screen(knobs, searchDeals);
+    if (std::find(tried.begin(), tried.end(), &s) == tried.end()) tried.push_back(&s);
   };
   // Bisects one knob (as `at` turns a grid step into knobs) for the aim and measures both steps
   // that bracket it, as either may lie nearer.
   auto bracket = [&](int bound, const std::function<Knobs(int)>& at) {
     auto [easier, harder] = Bisect(bound, goal.aim, options.screenSteps, [&](int step) {
-      return ScreenRate(level, seed, at(step), options);
+      return screen(at(step), options.screenDeals).measured.Rate();
     });
     measureAt(at(easier));
     if (harder < bound) measureAt(at(harder));
     return easier;
   };
-  auto off = [&] { return std::abs(best().measurement.Rate() - goal.aim) > options.nearEnough; };
+  auto off = [&] { return std::abs(best().measured.Rate() - goal.aim) > options.nearEnough; };
   // The coarse knob first, the type count with the depth and overlap that go with it (the
   // first band only ever gets easier than planned). The rate falls off cliffs there, where the
   // board is drawn anew with another depth.
@@ -144,12 +181,40 @@ TunedLevel TuneLevel(int level, std::uint64_t seed, const TuneOptions& options, 
     const float difficulty = best().knobs.difficulty;
     bracket(kDifficultySteps + 1, [&](int step) { return Knobs{difficulty, Grid(step)}; });
   }
-  for (int retry = 0; retry < options.floorRetries && lo > 0 && !Meets(best().measurement, goal);
+  for (int retry = 0; retry < options.floorRetries && lo > 0 && !Meets(best().measured, goal);
        ++retry) {
     lo = std::max(0, lo - 2);
     measureAt(Knobs{Grid(lo), {}});
   }
-  return std::move(best());
+  // The pick measured in full, going on from its deals. A screen stopped early says little
+  // about how far its rate lies from the aim, only that its interval lies to one side: while
+  // a setting's interval comes nearer the aim than the full pick's rate, the nearest of them
+  // is measured in full too.
+  auto measureFully = [&](Setting& s) {
+    s.measured = MeasureLevel(s.layout, measure, s.measured);
+    s.full = true;
+  };
+  auto reach = [&](const Setting& s) {
+    Interval interval = s.measured.RateInterval();
+    return std::max({0.0, interval.low - goal.aim, goal.aim - interval.high});
+  };
+  measureFully(best());
+  for (int full = 1; full < options.fullMeasures; ++full) {
+    const Setting& pick = pickAmong([](const Setting& s) { return s.full; });
+    double missed =
+        std::abs(pick.measured.Rate() - goal.aim) + (Meets(pick.measured, goal) ? 0 : 1);
+    Setting* nearer = nullptr;
+    for (Setting* s : tried)
+      if (!s->full && s->measured.RateInterval().high >= goal.floor && reach(*s) < missed &&
+          (!nearer || reach(*s) < reach(*nearer)))
+        nearer = s;
+    if (!nearer) break;
+    measureFully(*nearer);
+  }
+  Setting& pick = pickAmong([](const Setting& s) { return s.full; });
+  TunedLevel tuned{pick.knobs, std::move(pick.layout), pick.measured};
+  tuned.layout.stats = tuned.measurement.Stats();
+  return tuned;
 }
 
 std::map<int, Knobs> ReadTuning(const std::string& path) {

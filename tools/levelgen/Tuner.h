@@ -1,11 +1,13 @@
 #pragma once
 // Tunes a level to its target clear rate. The level's difficulty (the coarse knob: the type
 // count; the size follows the level) is searched on a grid by bisection with a cheap estimate
-// over a few deals; the two grid steps that bracket the aim are then measured for real. Still
-// off, the density (the fine knob: depth and overlap) is searched the same way at the nearer
-// one's type count. Of everything measured the tuner keeps the rate nearest the aim that meets
-// the level's floor (and stays out of the hard zone when a neighbour is hard); when nothing
-// does, it steps easier.
+// over a few deals; the two grid steps that bracket the aim are then measured further, each
+// stopped as soon as its interval lies wholly on one side of the aim. Still off, the density
+// (the fine knob: depth and overlap) is searched the same way at the nearer one's type count.
+// Of everything measured the tuner keeps the rate nearest the aim that meets the level's floor
+// (and stays out of the hard zone when a neighbour is hard); when nothing does, it steps easier.
+// Only the pick is measured in full. Every setting's deals are kept and built on: a screen's
+// deals are the first deals of its later measurements.
 
 #include <cstdint>
 #include <map>
@@ -23,8 +25,12 @@ namespace levelgen {
 inline constexpr int kDifficultySteps = 64;
 
 struct TuneOptions {
-  int screenDeals = 32;       ///< deals per estimate while bisecting
+  int screenStep = 20;        ///< deals added at a time while screening or searching
+  int screenDeals = 40;       ///< deals per estimate while bisecting, at most
   int screenSteps = 6;        ///< bisection steps over the grid
+  int searchDeals = 100;      ///< deals per bracketing step while searching, at most (the most
+                              ///< deals when the level must stay out of the hard zone)
+  int fullMeasures = 2;       ///< settings measured in full at most (at least the pick)
   int floorRetries = 3;       ///< easier steps tried when nothing measured meets the floor
   double nearEnough = 0.015;  ///< a pick this near the aim ends the search
   int fineRounds = 2;         ///< rounds of type count and density on the nearer one's board

@@ -5,14 +5,15 @@
 //       the tuning table (default tools/levelgen/tuning.txt; the untuned curve for levels it
 //       lacks), keeping the stats of a file whose level comes out unchanged, checks every file
 //       and prints one line per level
-//   levelgen --tune [--from A] [--to B] [--jobs N] [--resume] [--seed N] [--out DIR] [--tuning
-//   FILE]
+//   levelgen --tune [--from A] [--to B] [--jobs N] [--resume | --retune | --easy] [--seed N] [--out
+//   DIR] [--tuning FILE]
 //       tunes levels A–B (default 1–1000) to the target curve on N threads, writing each level's
 //       file with its stats and its knobs into the table as it finishes; --resume skips
 //       levels the table holds whose file carries stats, so a stopped run goes on where it was;
 //       --retune tunes again only the levels whose stored interval leaves out their target or
-//       whose rate is below their band's floor; afterwards, a level of the range that makes a
-//       pair of hard levels with its neighbour is tuned again beside it
+//       whose rate is below their band's floor; --easy tunes again only the levels that measure
+//       above their target in runs of ten whose median lies above the curve; afterwards, a level of
+//       the range that makes a pair of hard levels with its neighbour is tuned again beside it
 //   levelgen --measure [--from A] [--to B] [--jobs N] [--deals D] [--out DIR]
 //       measures the files as they are (D deals, default 100) and writes their stats
 //   levelgen --report [--out DIR] [--docs DIR]
@@ -131,7 +132,7 @@ struct Options {
   std::string tuning = "tools/levelgen/tuning.txt";
   std::uint64_t seed = levelgen::kDefaultSeed;
   int from = 1, to = levelgen::kLevelCount, jobs = 1, deals = 100;
-  bool resume = false, retune = false;
+  bool resume = false, retune = false, easy = false;
 };
 
 // Whether stored stats agree with the target: its interval holds it, and the floor is met.
@@ -235,7 +236,10 @@ int RunLevels(const Options& o) {
     });
   };
   std::vector<int> range;
-  for (int level = o.from; level <= o.to; ++level) range.push_back(level);
+  if (o.easy)
+    range = levelgen::TooEasyLevels(o.out, o.from, o.to, tune.nearEnough);
+  else
+    for (int level = o.from; level <= o.to; ++level) range.push_back(level);
   runAll(range, false);
   // Levels tuned side by side did not see each other's rates: hard pairs are tuned again, now
   // beside their measured neighbours, a few rounds at most.
@@ -253,7 +257,8 @@ int RunLevels(const Options& o) {
 
 constexpr const char* kUsage =
     "usage: levelgen [--seed N] [--out DIR] [--tuning FILE]"
-    "\n       levelgen --tune [--from A] [--to B] [--jobs N] [--resume | --retune] [--seed N] "
+    "\n       levelgen --tune [--from A] [--to B] [--jobs N] [--resume | --retune | --easy] "
+    "[--seed N] "
     "[--out DIR] [--tuning FILE]"
     "\n       levelgen --measure [--from A] [--to B] [--jobs N] [--deals D] [--out DIR]"
     "\n       levelgen --report [--out DIR] [--docs DIR]"
@@ -286,8 +291,8 @@ int main(int argc, char** argv) {
       o.command = flag.substr(2);
       continue;
     }
-    if (flag == "--resume" || flag == "--retune") {
-      (flag == "--resume" ? o.resume : o.retune) = true;
+    if (flag == "--resume" || flag == "--retune" || flag == "--easy") {
+      (flag == "--resume" ? o.resume : flag == "--retune" ? o.retune : o.easy) = true;
       continue;
     }
     if (flag != "--check" && flag != "--out" && flag != "--seed" && flag != "--tuning" &&
