@@ -12,7 +12,6 @@
 #include <thread>
 
 #include "engine/java/JavaInterop.h"
-#include "engine/java/JvmLibrary.h"
 
 namespace engine {
 namespace {
@@ -115,7 +114,7 @@ void Create(const JavaVmOptions& options) {
   args.ignoreUnrecognized = JNI_FALSE;
   JavaVM* vm = nullptr;
   JNIEnv* env = nullptr;
-  jint status = jvm_library::CreateJavaVm()(&vm, reinterpret_cast<void**>(&env), &args);
+  jint status = JNI_CreateJavaVM(&vm, reinterpret_cast<void**>(&env), &args);
   if (status != JNI_OK) {
     std::string all;
     for (const std::string& text : texts) all += " " + text;
@@ -129,8 +128,7 @@ void Create(const JavaVmOptions& options) {
 bool JoinRunning() {
   JavaVM* vm = nullptr;
   jsize count = 0;
-  auto getCreated = jvm_library::LoadedGetCreatedJavaVms();
-  if (!getCreated || getCreated(&vm, 1, &count) != JNI_OK || count == 0) return false;
+  if (JNI_GetCreatedJavaVMs(&vm, 1, &count) != JNI_OK || count == 0) return false;
   JNIEnv* env = nullptr;
   JavaVMAttachArgs args{JavaInterop::kJniVersion, nullptr, nullptr};
   if (vm->AttachCurrentThreadAsDaemon(reinterpret_cast<void**>(&env), &args) != JNI_OK)

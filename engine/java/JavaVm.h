@@ -15,9 +15,8 @@
 // the build's class path and while it is newer than every jar on it (`-Xshare:auto`: a JVM that
 // cannot use it starts without it). The environment overrides them for an installed program:
 // ORCHARD_ENGINE_JAR names the runtime jar, ORCHARD_JAVA_CLASSPATH replaces the application class
-// path (entries separated by ':'), ORCHARD_JVM_ARCHIVE names the archive (empty: none),
-// ORCHARD_JVM_OPTIONS adds JVM options (separated by spaces, e.g. "-Xint -Xmx64m"), and
-// ORCHARD_JVM_LIBRARY names the libjvm.so to start (see JvmLibrary.h).
+// path (entries separated by ':'), ORCHARD_JVM_ARCHIVE names the archive (empty: none), and
+// ORCHARD_JVM_OPTIONS adds JVM options (separated by spaces, e.g. "-Xint -Xmx64m").
 
 #include <string>
 #include <vector>

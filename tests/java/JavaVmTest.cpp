@@ -1,5 +1,5 @@
 // The JVM's start: options from the build and the environment, starts from several threads at
-// once, a JVM library that cannot be opened, and the main thread's stack once the JVM runs.
+// once, and the main thread's stack once the JVM runs.
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -7,7 +7,6 @@
 
 #include <atomic>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -119,26 +118,6 @@ __attribute__((noinline)) int UseStack(int chunks) {
   volatile char room[64 * 1024];
   for (std::size_t i = 0; i < sizeof room; i += 4096) room[i] = 1;
   return chunks == 0 ? room[0] : UseStack(chunks - 1) + room[4096];
-}
-
-// A JVM library that cannot be opened fails the start with one line that names it and the setting
-// that points at another. Run in a process of its own, where no VM has started yet.
-TEST(JavaVmDeathTest, AJvmLibraryThatCannotBeOpenedFailsTheStart) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_EXIT(
-      {
-        ::setenv("ORCHARD_JVM_LIBRARY", "/nonexistent/libjvm.so", 1);
-        try {
-          engine::JavaVm::Start();
-        } catch (const engine::JavaException& e) {
-          std::fprintf(stderr, "%s\n", e.what());
-          std::_Exit(3);
-        }
-        std::_Exit(0);
-      },
-      testing::ExitedWithCode(3),
-      "java.lang.InternalError: cannot open the JVM library: /nonexistent/libjvm.so: .*set "
-      "ORCHARD_JVM_LIBRARY to the path of its lib/server/libjvm.so\n");
 }
 
 // HotSpot fences its "primordial" thread at the Java thread stack size (1 MiB by default) with
