@@ -292,6 +292,7 @@ int main(int argc, char** argv) {
       continue;
     }
     if (flag == "--resume" || flag == "--retune" || flag == "--easy") {
+      if (o.resume || o.retune || o.easy) return Usage("give one of --resume, --retune, --easy");
       (flag == "--resume" ? o.resume : flag == "--retune" ? o.retune : o.easy) = true;
       continue;
     }
